@@ -1,0 +1,170 @@
+#include "core/FileCategory.h"
+
+#include <QCoreApplication>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+
+QString displayName(FileCategory category)
+{
+    switch (category) {
+    case FileCategory::videos:
+        return QCoreApplication::translate("FileCategory", "Video");
+    case FileCategory::music:
+        return QCoreApplication::translate("FileCategory", "Music");
+    case FileCategory::documents:
+        return QCoreApplication::translate("FileCategory", "Documents");
+    case FileCategory::images:
+        return QCoreApplication::translate("FileCategory", "Images");
+    case FileCategory::archives:
+        return QCoreApplication::translate("FileCategory", "Archives");
+    case FileCategory::programs:
+        return QCoreApplication::translate("FileCategory", "Apps");
+    case FileCategory::torrents:
+        return QCoreApplication::translate("FileCategory", "Torrent");
+    case FileCategory::others:
+        return QCoreApplication::translate("FileCategory", "Others");
+    }
+    return {};
+}
+
+namespace {
+
+struct ExtensionGroup
+{
+    FileCategory category;
+    std::initializer_list<const char*> extensions;
+};
+
+QHash<QString, FileCategory> buildExtensionMap()
+{
+    const std::initializer_list<ExtensionGroup> groups {
+        {FileCategory::videos,
+         {"mp4", "m4v", "mkv", "mov", "avi", "wmv", "flv", "webm", "mpg", "mpeg", "3gp", "3g2", "ts", "mts", "m2ts",
+          "vob", "ogv", "rm", "rmvb", "asf", "f4v", "divx", "m3u8"}},
+        {FileCategory::music,
+         {"mp3", "m4a", "aac", "flac", "wav", "aiff", "aif", "ogg", "oga", "opus", "wma", "alac", "ape", "mka", "mid",
+          "midi", "amr", "m4b", "dsf", "dff"}},
+        {FileCategory::documents,
+         {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "pages", "numbers", "key", "odt", "ods", "odp", "rtf",
+          "txt", "md", "csv", "epub", "mobi", "azw", "azw3", "djvu", "chm", "xps", "tex", "json", "xml"}},
+        {FileCategory::images,
+         {"jpg", "jpeg", "png", "gif", "webp", "heic", "heif", "tif", "tiff", "bmp", "svg", "psd", "ai", "eps", "raw",
+          "cr2", "cr3", "nef", "arw", "dng", "ico", "avif", "exr", "hdr"}},
+        {FileCategory::archives,
+         {"zip", "rar", "7z", "tar", "gz", "tgz", "bz2", "tbz", "xz", "txz", "zst", "lz", "lzma", "cab", "arj", "z",
+          "001", "r00", "sit", "sitx", "cpio"}},
+        {FileCategory::programs,
+         {"dmg", "pkg", "mpkg", "app", "exe", "msi", "apk", "aab", "ipa", "deb", "rpm", "appimage", "jar", "bin", "iso",
+          "img", "run", "sh", "bat", "xapk"}},
+        {FileCategory::torrents, {"torrent"}},
+    };
+    QHash<QString, FileCategory> map;
+    for (const auto& group : groups) {
+        for (const char* extension : group.extensions)
+            map.insert(QString::fromLatin1(extension), group.category);
+    }
+    return map;
+}
+
+// The text after the last dot of the last path component; a leading dot alone
+// (".bashrc") marks a hidden file, not an extension.
+QString lowerCaseExtension(QStringView filename)
+{
+    const qsizetype slash = filename.lastIndexOf(u'/');
+    const QStringView name = filename.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0)
+        return {};
+    return name.mid(dot + 1).toString().toLower();
+}
+
+bool isSignedInteger(QStringView text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    return pattern.match(text).hasMatch();
+}
+
+bool inheritsAny(const QMimeType& type, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (type.inherits(QString::fromLatin1(name)))
+            return true;
+    }
+    return false;
+}
+
+bool hasTopLevel(const QMimeType& type, QStringView topLevel)
+{
+    if (type.name().startsWith(topLevel))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(ancestors.begin(), ancestors.end(), [&](const QString& a) { return a.startsWith(topLevel); });
+}
+
+FileCategory fromMimeType(const QString& extension)
+{
+    static const QMimeDatabase database;
+    const QList<QMimeType> candidates = database.mimeTypesForFileName(QStringLiteral("file.") + extension);
+    if (candidates.isEmpty() || candidates.first().isDefault())
+        return FileCategory::others;
+    const QMimeType& type = candidates.first();
+    if (hasTopLevel(type, u"video/"))
+        return FileCategory::videos;
+    if (hasTopLevel(type, u"audio/"))
+        return FileCategory::music;
+    if (hasTopLevel(type, u"image/"))
+        return FileCategory::images;
+    if (inheritsAny(type,
+                    {"application/zip", "application/x-tar", "application/gzip", "application/x-bzip",
+                     "application/x-xz", "application/x-7z-compressed", "application/vnd.rar", "application/x-rar",
+                     "application/x-archive", "application/x-cpio", "application/x-lha", "application/x-lzh-compressed",
+                     "application/x-ace", "application/x-arj", "application/x-stuffit", "application/zstd",
+                     "application/x-compress", "application/x-lzip", "application/x-lzma", "application/x-lz4",
+                     "application/x-java-archive", "application/vnd.ms-cab-compressed"})
+        || type.name().endsWith(QLatin1StringView("-compressed-tar")))
+        return FileCategory::archives;
+    if (hasTopLevel(type, u"text/")
+        || inheritsAny(type,
+                       {"application/pdf", "application/vnd.oasis.opendocument.presentation",
+                        "application/vnd.oasis.opendocument.spreadsheet", "application/vnd.ms-powerpoint",
+                        "application/vnd.ms-excel",
+                        "application/vnd.openxmlformats-officedocument.presentationml.presentation",
+                        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"})
+        || type.name().contains(QLatin1StringView("presentation"))
+        || type.name().contains(QLatin1StringView("spreadsheet")))
+        return FileCategory::documents;
+    if (inheritsAny(type,
+                    {"application/x-executable", "application/x-sharedlib", "application/x-msdownload",
+                     "application/x-ms-dos-executable", "application/vnd.microsoft.portable-executable",
+                     "application/x-desktop", "application/x-cd-image", "application/x-raw-disk-image",
+                     "application/x-apple-diskimage", "application/x-virtualbox-vdi", "application/x-qemu-disk"}))
+        return FileCategory::programs;
+    return FileCategory::others;
+}
+
+} // namespace
+
+namespace FileCategories {
+
+const QHash<QString, FileCategory>& extensionMap()
+{
+    static const QHash<QString, FileCategory> map = buildExtensionMap();
+    return map;
+}
+
+FileCategory from(QStringView filename)
+{
+    const QString extension = lowerCaseExtension(filename);
+    if (extension.isEmpty())
+        return FileCategory::others;
+    if (const auto it = extensionMap().constFind(extension); it != extensionMap().constEnd())
+        return it.value();
+    // Split RAR volumes (r01, r17) and numbered volumes (002).
+    if (extension.startsWith(u'r') && extension.size() > 1 && isSignedInteger(QStringView(extension).mid(1)))
+        return FileCategory::archives;
+    if (isSignedInteger(extension))
+        return FileCategory::archives;
+    return fromMimeType(extension);
+}
+
+} // namespace FileCategories

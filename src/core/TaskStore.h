@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/DayActivity.h"
+#include "core/DownloadTask.h"
+
+#include <functional>
+
+// tasks.json and activity.json in the support folder. A burst of changes is
+// written once, a second after the last one; a file that cannot be read is moved
+// aside rather than overwritten, so nothing the user had is silently lost.
+class TaskStore
+{
+public:
+    using Snapshot = std::function<QList<DownloadTask>()>;
+
+    // `snapshot` yields the list as it is when a scheduled save runs.
+    TaskStore(QString folder, Clock& clock, Snapshot snapshot);
+
+    struct Loaded
+    {
+        // No list when tasks.json could not be read at all (on the first run, say).
+        std::optional<QList<DownloadTask>> tasks;
+        ActivityLog activity;
+    };
+    Loaded load();
+
+    void scheduleSave();
+    bool saveNow();
+    bool hasPendingSave() const { return m_pendingSave.isPending(); }
+    bool saveActivity(const ActivityLog& activity);
+
+    QString tasksPath() const;
+    QString activityPath() const;
+
+    static constexpr Clock::Duration saveDelay = std::chrono::seconds(1);
+
+private:
+    void moveAside(const QString& path);
+
+    QString m_folder;
+    Clock& m_clock;
+    Snapshot m_snapshot;
+    ScheduledWork m_pendingSave;
+};
