@@ -9,7 +9,7 @@
 class VirtualClock final : public Clock
 {
 public:
-    explicit VirtualClock(QDateTime start = QDateTime(QDate(2025, 3, 7), QTime(9, 15, 2), QTimeZone::UTC));
+    explicit VirtualClock(QDateTime start = QDateTime(QDate(2025, 3, 7), QTime(9, 15, 2), Qt::UTC));
 
     QDateTime now() const override { return m_now; }
     void setNow(const QDateTime& now) { m_now = now; }
