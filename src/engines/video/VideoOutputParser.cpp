@@ -1,0 +1,86 @@
+#include "engines/video/VideoOutputParser.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+
+namespace VideoOutputParser {
+
+namespace {
+
+const QString progressMarker = QStringLiteral("VEXLO|");
+const QString titleMarker = QStringLiteral("VEXLOTITLE|");
+const QString fileMarker = QStringLiteral("VEXLOFILE|");
+const QString errorMarker = QStringLiteral("ERROR:");
+
+// The post-processors whose start means the file is not final yet.
+const std::array<QString, 5> processingMarkers {
+    QStringLiteral("[Merger]"),
+    QStringLiteral("[ExtractAudio]"),
+    QStringLiteral("[VideoConvertor]"),
+    QStringLiteral("[EmbedSubtitle]"),
+    QStringLiteral("[FixupM3u8]"),
+};
+
+std::optional<VideoEvent> parseProgress(const QString& line)
+{
+    const QList<QStringView> pieces = QStringView(line).split(u'|');
+    if (pieces.size() < 6)
+        return std::nullopt;
+    VideoProgress progress;
+    progress.downloaded = number(pieces[1]).value_or(0);
+    progress.total = number(pieces[2]).value_or(number(pieces[3]).value_or(0));
+    progress.speed = number(pieces[4]).value_or(0);
+    progress.eta = number(pieces[5]);
+    return progress;
+}
+
+} // namespace
+
+std::optional<VideoEvent> parse(const QString& line)
+{
+    if (line.startsWith(progressMarker))
+        return parseProgress(line);
+    if (line.startsWith(titleMarker))
+        return VideoTitle {line.mid(titleMarker.size())};
+    if (line.startsWith(fileMarker))
+        return VideoFile {line.mid(fileMarker.size())};
+    for (const QString& marker : processingMarkers) {
+        if (line.startsWith(marker))
+            return VideoProcessing {};
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> number(QStringView text)
+{
+    // Anchored so that leading or trailing blanks, hexadecimal and "inf"/"nan" are refused.
+    static const QRegularExpression decimal(QStringLiteral(R"(\A[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\z)"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    // The text is well-formed, so a failed conversion is an overflow (infinite, refused
+    // below) or an underflow (zero, as it should be).
+    const double value = std::trunc(text.toDouble());
+    // 2^63 is exact as a double; every double below it and at or above -2^63 fits.
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(value) || value >= limit || value < -limit)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+std::optional<QString> errorMessage(const QString& line)
+{
+    if (!line.startsWith(errorMarker))
+        return std::nullopt;
+    qsizetype begin = errorMarker.size();
+    qsizetype end = line.size();
+    const auto blank = [&line](qsizetype i) { return line.at(i) == u' ' || line.at(i) == u'\t'; };
+    while (begin < end && blank(begin))
+        ++begin;
+    while (end > begin && blank(end - 1))
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+} // namespace VideoOutputParser
