@@ -1,0 +1,253 @@
+#include "engines/aria2/Aria2Engine.h"
+
+#include "core/Clock.h"
+#include "engines/aria2/Aria2LaunchArguments.h"
+#include "engines/aria2/StderrBox.h"
+#include "engines/support/Log.h"
+#include "engines/support/Paths.h"
+#include "engines/tools/BinaryManager.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUuid>
+#include <QtEndian>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int readinessAttempts = 50;
+constexpr auto readinessPause = 100ms;
+constexpr int portCandidates = 200;
+constexpr qsizetype reportedTail = 600;
+constexpr auto shutdownGrace = 2s;
+// After the grace period: first a polite signal, then one that cannot be ignored.
+constexpr auto terminateGrace = 500ms;
+
+void systemLog(const QString& line)
+{
+    qWarning().noquote() << line;
+}
+
+// Runs on a pool thread while the main thread waits, so it brings its own network access
+// and event loop. Failures do not matter: the caller ends the child anyway.
+void askToQuit(int port, const QString& token)
+{
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    QJsonArray params;
+    params.append(token);
+    for (const QString& method : {QStringLiteral("aria2.forcePauseAll"), QStringLiteral("aria2.shutdown")}) {
+        QNetworkRequest request = Aria2Rpc::request(port);
+        request.setTransferTimeout(int(std::chrono::milliseconds(shutdownGrace).count()));
+        const std::unique_ptr<QNetworkReply> reply(network.post(request, Aria2Rpc::body(method, params)));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+    }
+}
+
+} // namespace
+
+Aria2Engine::Aria2Engine(Clock& clock, QObject* parent)
+    : Aria2Rpc(clock, QUuid::createUuid().toString(QUuid::Id128).toUpper(), 0, parent)
+    , m_clock(clock)
+{
+}
+
+Aria2Engine::~Aria2Engine()
+{
+    m_shuttingDown = true;
+    for (QProcess* child : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        child->disconnect(this);
+        child->kill();
+        child->waitForFinished(int(std::chrono::milliseconds(terminateGrace).count()));
+    }
+}
+
+QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchConfig config)
+{
+    const auto executable = BinaryManager::path(BinaryManager::Tool::aria2c);
+    if (!executable)
+        co_return Unexpected(EngineError::binaryMissing());
+    retireChild();
+    setPort(freePort(preferredPort));
+
+    const Aria2LaunchArguments::Launch launch {
+        port(),
+        secret(),
+        QCoreApplication::applicationPid(),
+        Paths::support() + QStringLiteral("/dht.dat"),
+    };
+    auto* child = new QProcess(this);
+    child->setProgram(*executable);
+    child->setArguments(Aria2LaunchArguments::build(config, launch));
+    child->setProcessEnvironment(BinaryManager::environment(*executable));
+    child->setStandardInputFile(QProcess::nullDevice());
+    child->setStandardOutputFile(QProcess::nullDevice());
+    auto box = std::make_shared<StderrBox>();
+    connect(child, &QProcess::readyReadStandardError, child, [child, box] { box->append(child->readAllStandardError()); });
+    // Connected before the launch, so that a death during the readiness wait is reported too.
+    connect(child, &QProcess::finished, this, [this] {
+        if (m_shuttingDown)
+            return;
+        systemLog(QStringLiteral("Vexlo: aria2c exited unexpectedly"));
+        // Queued, so that a receiver may restart the engine without pulling the child
+        // out from under its own signal.
+        QTimer::singleShot(0, this, &Aria2Engine::unexpectedExit);
+    });
+    child->start();
+    if (!child->waitForStarted(-1)) {
+        const EngineError error = EngineError::launch(conceal(child->errorString()));
+        delete child;
+        co_return Unexpected(error);
+    }
+    m_process = child;
+    co_return co_await awaitReadiness(child, box, *executable);
+}
+
+QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::awaitReadiness(
+    QPointer<QProcess> child, std::shared_ptr<StderrBox> box, QString executable)
+{
+    const QPointer<Aria2Engine> self(this);
+    const QJsonArray noParams;
+    for (int attempt = 0;; ++attempt) {
+        const auto version = co_await call(QStringLiteral("aria2.getVersion"), noParams);
+        if (!self || !child)
+            co_return Unexpected(EngineError::notRunning());
+        if (version && !version->isUndefined())
+            co_return {};
+        if (child->state() == QProcess::NotRunning)
+            break;
+        co_await m_clock.sleep(readinessPause);
+        if (!self || !child)
+            co_return Unexpected(EngineError::notRunning());
+        if (attempt == readinessAttempts - 1)
+            break;
+    }
+    co_return Unexpected(failureReport(*child, *box, executable));
+}
+
+Aria2Engine::EngineError Aria2Engine::failureReport(const QProcess& child, const StderrBox& box, const QString& executable) const
+{
+    // aria2c may echo its command line, and with it the secret.
+    const QString text = conceal(box.text());
+    const QString tail = text.right(reportedTail);
+    const QString last = StderrBox::lastLineOf(text);
+    if (child.state() != QProcess::NotRunning) {
+        Log::write(QStringLiteral("aria2c RPC not responding on port ") + QString::number(port()) + QStringLiteral(": ") + tail);
+        return EngineError::rpc(last.isEmpty()
+                ? QCoreApplication::translate("Aria2Engine", "aria2 RPC is not responding")
+                : QCoreApplication::translate("Aria2Engine", "aria2 RPC is not responding: %1").arg(last));
+    }
+    const QString status = QString::number(child.exitCode());
+    Log::write(QStringLiteral("aria2c exited at launch (status ") + status + QStringLiteral(") ") + executable + QStringLiteral(": ") + tail);
+    return EngineError::rpc(last.isEmpty()
+            ? QCoreApplication::translate("Aria2Engine", "aria2 could not start (exit code %1)").arg(status)
+            : QCoreApplication::translate("Aria2Engine", "aria2 could not start: %1").arg(last));
+}
+
+QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::restart(LaunchConfig config)
+{
+    if (m_restartCount >= maxRestarts)
+        co_return Unexpected(EngineError::notRunning());
+    ++m_restartCount;
+    co_return co_await start(config);
+}
+
+void Aria2Engine::retireChild()
+{
+    QProcess* child = m_process;
+    m_process = nullptr;
+    if (!child)
+        return;
+    // Its end is expected now, so it must not be reported.
+    child->disconnect(this);
+    if (child->state() == QProcess::NotRunning) {
+        child->deleteLater();
+        return;
+    }
+    connect(child, &QProcess::finished, child, &QObject::deleteLater);
+    child->terminate();
+}
+
+void Aria2Engine::shutdown()
+{
+    m_shuttingDown = true;
+    if (!isRunning())
+        return;
+    const QDeadlineTimer deadline(shutdownGrace);
+    auto answered = std::make_shared<QSemaphore>();
+    QThreadPool::globalInstance()->start([port = port(), token = token(), answered] {
+        askToQuit(port, token);
+        answered->release();
+    });
+    answered->tryAcquire(1, int(deadline.remainingTime()));
+    // aria2c leaves shortly after it answered; what remains of the grace period is its own.
+    if (m_process->waitForFinished(int(deadline.remainingTime())))
+        return;
+    m_process->terminate();
+    if (m_process->waitForFinished(int(std::chrono::milliseconds(terminateGrace).count())))
+        return;
+    m_process->kill();
+    m_process->waitForFinished(int(std::chrono::milliseconds(terminateGrace).count()));
+}
+
+bool Aria2Engine::isRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+qint64 Aria2Engine::processId() const
+{
+    return m_process ? m_process->processId() : 0;
+}
+
+int Aria2Engine::freePort(int preferred)
+{
+    for (int port = preferred; port < preferred + portCandidates && port <= 65535; ++port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (socket < 0)
+            continue;
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = qToBigEndian(quint16(port));
+        address.sin_addr.s_addr = qToBigEndian(quint32(0x7f000001));
+        const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(socket);
+        if (bound)
+            return port;
+    }
+    return preferred;
+}
+
+QString Aria2Engine::makeGID()
+{
+    static constexpr char16_t digits[] = u"0123456789abcdef";
+    QString gid;
+    gid.reserve(16);
+    for (int i = 0; i < 16; ++i)
+        gid += QChar(digits[QRandomGenerator::global()->generate64() >> 60]);
+    return gid;
+}
+
+bool Aria2Engine::isNetworkError(const std::optional<QString>& errorCode)
+{
+    if (!errorCode)
+        return false;
+    const auto code = Aria2Status::decimal(*errorCode);
+    return code == 2 || code == 6 || code == 19 || code == 29;
+}

@@ -1,0 +1,263 @@
+#include "engines/aria2/Aria2Rpc.h"
+
+#include "core/Clock.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroNetworkReply>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUuid>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each request must make progress within this time; aria2 on loopback answers in milliseconds.
+constexpr auto transferTimeout = 10s;
+constexpr auto removeResultDelay = 300ms;
+
+QString concealed(QString text, const QString& secret)
+{
+    return text.replace(secret, QStringLiteral("********"));
+}
+
+// Replies and their manager die on the next turn of the event loop: a reply must not be
+// deleted while it is still emitting the signal that resumed its coroutine.
+struct LaterDeleter
+{
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+Expected<QByteArray, Aria2EngineError> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Unexpected(Aria2EngineError::file(file.errorString()));
+    return file.readAll();
+}
+
+} // namespace
+
+Aria2Rpc::Aria2Rpc(Clock& clock, QString secret, int port, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_secret(std::move(secret))
+    , m_port(port)
+{
+}
+
+Aria2Rpc::~Aria2Rpc() = default;
+
+QString Aria2Rpc::token() const
+{
+    return QStringLiteral("token:") + m_secret;
+}
+
+QString Aria2Rpc::conceal(QString text) const
+{
+    return concealed(std::move(text), m_secret);
+}
+
+QNetworkRequest Aria2Rpc::request(int port)
+{
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/jsonrpc")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(int(std::chrono::milliseconds(transferTimeout).count()));
+    return request;
+}
+
+QByteArray Aria2Rpc::body(const QString& method, const QJsonArray& params)
+{
+    const QJsonObject object {
+        {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+        {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+        {QStringLiteral("method"), method},
+        {QStringLiteral("params"), params},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QByteArray& body)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return Unexpected(Error::malformed(parseError.errorString()));
+    if (!document.isObject())
+        return Unexpected(Error::rpc(QCoreApplication::translate("Aria2Engine", "Invalid RPC response")));
+    const QJsonObject answer = document.object();
+    const QJsonValue error = answer.value(QLatin1StringView("error"));
+    if (error.isObject()) {
+        const QJsonValue message = error.toObject().value(QLatin1StringView("message"));
+        return Unexpected(Error::rpc(message.isString() ? message.toString() : QCoreApplication::translate("Aria2Engine", "RPC error")));
+    }
+    return answer.value(QLatin1StringView("result"));
+}
+
+QCoro::Task<Expected<QJsonValue, Aria2Rpc::Error>> Aria2Rpc::call(QString method, QJsonArray params, bool authenticated)
+{
+    if (m_port < 1)
+        co_return Unexpected(Error::notRunning());
+    if (authenticated)
+        params.prepend(token());
+    if (!m_network) {
+        m_network.reset(new QNetworkAccessManager, LaterDeleter());
+        // A desktop proxy setting must never see loopback traffic, nor the secret in it.
+        m_network->setProxy(QNetworkProxy::NoProxy);
+    }
+    // The call holds what it needs itself, so it completes safely even if this client is
+    // destroyed while the request is in flight.
+    const std::shared_ptr<QNetworkAccessManager> network = m_network;
+    const QString secret = m_secret;
+    const std::unique_ptr<QNetworkReply, LaterDeleter> reply(network->post(request(m_port), body(method, params)));
+    co_await reply.get();
+
+    // aria2 answers its own errors with HTTP 400 and a JSON body, so a status code means an
+    // answer to read, not a failed transfer.
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (reply->error() != QNetworkReply::NoError && !answered)
+        co_return Unexpected(Error::transport(concealed(reply->errorString(), secret)));
+    auto outcome = interpret(reply->readAll());
+    if (!outcome && outcome.error().kind() == Error::Kind::rpc)
+        co_return Unexpected(Error::rpc(concealed(outcome.error().description(), secret)));
+    co_return outcome;
+}
+
+QCoro::Task<Expected<QString, Aria2Rpc::Error>> Aria2Rpc::addUri(QStringList uris, QJsonObject options)
+{
+    QJsonArray params;
+    params.append(QJsonArray::fromStringList(uris));
+    params.append(options);
+    const auto answer = co_await call(QStringLiteral("aria2.addUri"), params);
+    if (!answer)
+        co_return Unexpected(answer.error());
+    if (!answer->isString())
+        co_return Unexpected(Error::rpc(QCoreApplication::translate("Aria2Engine", "addUri: invalid response")));
+    co_return answer->toString();
+}
+
+QCoro::Task<Expected<QString, Aria2Rpc::Error>> Aria2Rpc::addTorrent(QString filePath, QJsonObject options)
+{
+    const auto contents = readFile(filePath);
+    if (!contents)
+        co_return Unexpected(contents.error());
+    QJsonArray params;
+    params.append(QString::fromLatin1(contents->toBase64()));
+    // No web seeds.
+    params.append(QJsonArray());
+    params.append(options);
+    const auto answer = co_await call(QStringLiteral("aria2.addTorrent"), params);
+    if (!answer)
+        co_return Unexpected(answer.error());
+    if (!answer->isString())
+        co_return Unexpected(Error::rpc(QCoreApplication::translate("Aria2Engine", "addTorrent: invalid response")));
+    co_return answer->toString();
+}
+
+QCoro::Task<QStringList> Aria2Rpc::addMetalink(QString filePath, QJsonObject options)
+{
+    const auto contents = readFile(filePath);
+    if (!contents)
+        co_return QStringList();
+    QJsonArray params;
+    params.append(QString::fromLatin1(contents->toBase64()));
+    params.append(options);
+    const auto answer = co_await call(QStringLiteral("aria2.addMetalink"), params);
+    if (!answer || !answer->isArray())
+        co_return QStringList();
+    QStringList gids;
+    for (const QJsonValue& gid : answer->toArray()) {
+        if (!gid.isString())
+            co_return QStringList();
+        gids << gid.toString();
+    }
+    co_return gids;
+}
+
+QCoro::Task<Expected<void, Aria2Rpc::Error>> Aria2Rpc::unpause(QString gid)
+{
+    QJsonArray params;
+    params.append(gid);
+    const auto answer = co_await call(QStringLiteral("aria2.unpause"), params);
+    if (!answer)
+        co_return Unexpected(answer.error());
+    co_return {};
+}
+
+QCoro::Task<> Aria2Rpc::pause(QString gid)
+{
+    QJsonArray params;
+    params.append(gid);
+    co_await call(QStringLiteral("aria2.forcePause"), params);
+}
+
+QCoro::Task<> Aria2Rpc::remove(QString gid)
+{
+    QJsonArray params;
+    params.append(gid);
+    const QPointer<Aria2Rpc> self(this);
+    co_await call(QStringLiteral("aria2.forceRemove"), params);
+    if (!self)
+        co_return;
+    // forceRemove answers before the download has stopped; only a stopped one has a result to drop.
+    co_await m_clock.sleep(removeResultDelay);
+    if (!self)
+        co_return;
+    co_await call(QStringLiteral("aria2.removeDownloadResult"), params);
+}
+
+QCoro::Task<> Aria2Rpc::changeGlobal(QMap<QString, QString> options)
+{
+    QJsonObject values;
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        values.insert(it.key(), it.value());
+    QJsonArray params;
+    params.append(values);
+    co_await call(QStringLiteral("aria2.changeGlobalOption"), params);
+}
+
+QCoro::Task<std::optional<Aria2Status>> Aria2Rpc::status(QString gid)
+{
+    QJsonArray params;
+    params.append(gid);
+    params.append(QJsonArray::fromStringList(Aria2Status::statusKeys()));
+    const auto answer = co_await call(QStringLiteral("aria2.tellStatus"), params);
+    if (!answer || !answer->isObject())
+        co_return std::nullopt;
+    co_return Aria2Status::parse(answer->toObject());
+}
+
+QCoro::Task<QHash<QString, Aria2Status>> Aria2Rpc::statuses(QStringList gids)
+{
+    if (gids.isEmpty())
+        co_return QHash<QString, Aria2Status>();
+    const QJsonArray keys = QJsonArray::fromStringList(Aria2Status::statusKeys());
+    QJsonArray calls;
+    for (const QString& gid : std::as_const(gids)) {
+        QJsonArray params;
+        params.append(token());
+        params.append(gid);
+        params.append(keys);
+        calls.append(QJsonObject {{QStringLiteral("methodName"), QStringLiteral("aria2.tellStatus")}, {QStringLiteral("params"), params}});
+    }
+    QJsonArray params;
+    params.append(calls);
+    // Each inner call carries the token; the multicall itself does not.
+    const auto answer = co_await call(QStringLiteral("system.multicall"), params, false);
+    QHash<QString, Aria2Status> found;
+    if (!answer || !answer->isArray())
+        co_return found;
+    // Each element is [status] or, for a GID aria2 does not know, an error object.
+    for (const QJsonValue& element : answer->toArray()) {
+        const QJsonArray single = element.toArray();
+        if (!element.isArray() || single.isEmpty() || !single.first().isObject())
+            continue;
+        if (const auto status = Aria2Status::parse(single.first().toObject()))
+            found.insert(status->gid, *status);
+    }
+    co_return found;
+}

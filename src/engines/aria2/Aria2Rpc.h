@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Expected.h"
+#include "engines/aria2/Aria2EngineError.h"
+#include "engines/aria2/Aria2Status.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class Clock;
+class QNetworkAccessManager;
+
+// A client of aria2's JSON-RPC interface on 127.0.0.1. Every call is authenticated with
+// the secret aria2c was started with. Calls may overlap; each resumes on the main thread.
+// Option maps use aria2's option names and are passed through unchanged.
+class Aria2Rpc : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Error = Aria2EngineError;
+
+    // `port` 0 means no endpoint yet: every call fails with notRunning.
+    Aria2Rpc(Clock& clock, QString secret, int port = 0, QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(Aria2Rpc)
+    ~Aria2Rpc() override;
+
+    int port() const { return m_port; }
+
+    // The new download's GID.
+    QCoro::Task<Expected<QString, Error>> addUri(QStringList uris, QJsonObject options);
+    QCoro::Task<Expected<QString, Error>> addTorrent(QString filePath, QJsonObject options);
+    // One GID per download the metalink describes; empty on any failure.
+    QCoro::Task<QStringList> addMetalink(QString filePath, QJsonObject options);
+    QCoro::Task<Expected<void, Error>> unpause(QString gid);
+    // Best effort: nobody needs to know when these fail.
+    QCoro::Task<> pause(QString gid);
+    // Removes the download and then its result, so that aria2 forgets the GID.
+    QCoro::Task<> remove(QString gid);
+    QCoro::Task<> changeGlobal(QMap<QString, QString> options);
+    // None on any failure.
+    QCoro::Task<std::optional<Aria2Status>> status(QString gid);
+    // All in one request, keyed by GID; GIDs aria2 does not know are left out. Empty on
+    // any failure.
+    QCoro::Task<QHash<QString, Aria2Status>> statuses(QStringList gids);
+
+    // aria2's answer to one call: its "result" (undefined when there is none) or why
+    // there is no usable answer.
+    static Expected<QJsonValue, Error> interpret(const QByteArray& body);
+    static QNetworkRequest request(int port);
+    static QByteArray body(const QString& method, const QJsonArray& params);
+
+protected:
+    void setPort(int port) { m_port = port; }
+    const QString& secret() const { return m_secret; }
+    QString token() const;
+    // Text that leaves the engine (errors, the log) with the secret blotted out.
+    QString conceal(QString text) const;
+    QCoro::Task<Expected<QJsonValue, Error>> call(QString method, QJsonArray params, bool authenticated = true);
+
+private:
+    Clock& m_clock;
+    const QString m_secret;
+    int m_port;
+    std::shared_ptr<QNetworkAccessManager> m_network;
+};
