@@ -84,23 +84,33 @@ bool isSignedInteger(QStringView text)
     return pattern.match(text).hasMatch();
 }
 
-bool inheritsAny(const QMimeType& type, std::initializer_list<const char*> names)
+bool isOneOf(const QMimeType& type, std::initializer_list<const char*> names)
 {
+    const QStringList aliases = type.aliases();
     for (const char* name : names) {
-        if (type.inherits(QString::fromLatin1(name)))
+        const QString wanted = QLatin1StringView(name);
+        if (type.name() == wanted || aliases.contains(wanted))
             return true;
     }
     return false;
 }
 
-bool hasTopLevel(const QMimeType& type, QStringView topLevel)
+std::optional<FileCategory> fromMediaType(QStringView mediaType)
 {
-    if (type.name().startsWith(topLevel))
-        return true;
-    const QStringList ancestors = type.allAncestors();
-    return std::any_of(ancestors.begin(), ancestors.end(), [&](const QString& a) { return a.startsWith(topLevel); });
+    if (mediaType.startsWith(u"video/"))
+        return FileCategory::videos;
+    if (mediaType.startsWith(u"audio/"))
+        return FileCategory::music;
+    if (mediaType.startsWith(u"image/"))
+        return FileCategory::images;
+    if (mediaType.startsWith(u"text/"))
+        return FileCategory::documents;
+    return std::nullopt;
 }
 
+// The MIME database answers by a type's own name first: its inheritance says how a
+// file is stored (an OpenDocument spreadsheet "is" a zip, an m4r ringtone "is" an mp4
+// video), not what the file is to the person downloading it.
 FileCategory fromMimeType(const QString& extension)
 {
     static const QMimeDatabase database;
@@ -108,36 +118,36 @@ FileCategory fromMimeType(const QString& extension)
     if (candidates.isEmpty() || candidates.first().isDefault())
         return FileCategory::others;
     const QMimeType& type = candidates.first();
-    if (hasTopLevel(type, u"video/"))
-        return FileCategory::videos;
-    if (hasTopLevel(type, u"audio/"))
-        return FileCategory::music;
-    if (hasTopLevel(type, u"image/"))
-        return FileCategory::images;
-    if (inheritsAny(type,
-                    {"application/zip", "application/x-tar", "application/gzip", "application/x-bzip",
-                     "application/x-xz", "application/x-7z-compressed", "application/vnd.rar", "application/x-rar",
-                     "application/x-archive", "application/x-cpio", "application/x-lha", "application/x-lzh-compressed",
-                     "application/x-ace", "application/x-arj", "application/x-stuffit", "application/zstd",
-                     "application/x-compress", "application/x-lzip", "application/x-lzma", "application/x-lz4",
-                     "application/x-java-archive", "application/vnd.ms-cab-compressed"})
+    if (const auto category = fromMediaType(type.name()))
+        return *category;
+    if (isOneOf(type,
+                {"application/zip", "application/x-tar", "application/gzip", "application/x-bzip",
+                 "application/x-bzip2", "application/x-xz", "application/x-7z-compressed", "application/vnd.rar",
+                 "application/x-archive", "application/x-cpio", "application/x-lha", "application/x-lzh-compressed",
+                 "application/x-ace", "application/x-arj", "application/x-stuffit", "application/zstd",
+                 "application/x-compress", "application/x-lzip", "application/x-lzma", "application/x-lz4",
+                 "application/x-lrzip", "application/x-lzop", "application/vnd.ms-cab-compressed",
+                 "application/x-alz", "application/x-zoo", "application/x-xar"})
         || type.name().endsWith(QLatin1StringView("-compressed-tar")))
         return FileCategory::archives;
-    if (hasTopLevel(type, u"text/")
-        || inheritsAny(type,
-                       {"application/pdf", "application/vnd.oasis.opendocument.presentation",
-                        "application/vnd.oasis.opendocument.spreadsheet", "application/vnd.ms-powerpoint",
-                        "application/vnd.ms-excel",
-                        "application/vnd.openxmlformats-officedocument.presentationml.presentation",
-                        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"})
+    if (isOneOf(type, {"application/pdf", "application/vnd.ms-powerpoint", "application/vnd.ms-excel"})
         || type.name().contains(QLatin1StringView("presentation"))
         || type.name().contains(QLatin1StringView("spreadsheet")))
         return FileCategory::documents;
-    if (inheritsAny(type,
-                    {"application/x-executable", "application/x-sharedlib", "application/x-msdownload",
-                     "application/x-ms-dos-executable", "application/vnd.microsoft.portable-executable",
-                     "application/x-desktop", "application/x-cd-image", "application/x-raw-disk-image",
-                     "application/x-apple-diskimage", "application/x-virtualbox-vdi", "application/x-qemu-disk"}))
+    if (isOneOf(type,
+                {"application/x-executable", "application/x-sharedlib", "application/x-pie-executable",
+                 "application/x-msdownload", "application/x-ms-dos-executable",
+                 "application/vnd.microsoft.portable-executable", "application/x-cd-image",
+                 "application/x-raw-disk-image", "application/x-apple-diskimage", "application/x-vdi-disk",
+                 "application/x-vhd-disk", "application/x-vhdx-disk", "application/x-vmdk-disk",
+                 "application/x-qemu-disk"}))
+        return FileCategory::programs;
+    const QStringList ancestors = type.allAncestors();
+    for (const QString& ancestor : ancestors) {
+        if (const auto category = fromMediaType(ancestor))
+            return *category;
+    }
+    if (type.inherits(QStringLiteral("application/x-executable")))
         return FileCategory::programs;
     return FileCategory::others;
 }

@@ -1,0 +1,186 @@
+#include "core/TaskStore.h"
+#include "engines/support/Log.h"
+#include "support/TestEnvironment.h"
+#include "support/VirtualClock.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+DownloadTask task(const QString& title)
+{
+    DownloadTask t;
+    t.id = QUuid::createUuid();
+    t.source = u"https://example.org/"_s + title;
+    t.title = title;
+    t.createdAt = QDateTime(QDate(2025, 3, 7), QTime(9, 15, 2), Qt::UTC);
+    return t;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+class TestTaskStore : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment m_environment;
+    QTemporaryDir m_folder;
+    VirtualClock m_clock;
+    QList<DownloadTask> m_tasks;
+    int m_snapshots = 0;
+
+    TaskStore makeStore()
+    {
+        return TaskStore(m_folder.path(), m_clock, [this] {
+            ++m_snapshots;
+            return m_tasks;
+        });
+    }
+
+private slots:
+    void init()
+    {
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.path());
+        m_tasks.clear();
+        m_snapshots = 0;
+    }
+
+    void burstOfSaveRequestsWritesOnceASecondAfterTheLast()
+    {
+        TaskStore store = makeStore();
+        for (int i = 0; i < 10; ++i) {
+            m_tasks.prepend(task(QString::number(i)));
+            store.scheduleSave();
+            m_clock.advance(50ms);
+        }
+        QCOMPARE(m_snapshots, 0);
+        QVERIFY(!QFile::exists(store.tasksPath()));
+        m_clock.advance(949ms);
+        QCOMPARE(m_snapshots, 0);
+        m_clock.advance(1ms);
+        QCOMPARE(m_snapshots, 1);
+        // The write holds the list as it was when it ran, newest first.
+        const auto saved = decodeTaskList(readFile(store.tasksPath()));
+        QVERIFY(saved);
+        QCOMPARE(saved->size(), 10);
+        QCOMPARE(saved->first().title, u"9"_s);
+        m_clock.advance(10s);
+        QCOMPARE(m_snapshots, 1);
+    }
+
+    void saveNowTakesThePendingSaveWithIt()
+    {
+        TaskStore store = makeStore();
+        m_tasks = {task(u"a"_s)};
+        store.scheduleSave();
+        QVERIFY(store.saveNow());
+        QVERIFY(!store.hasPendingSave());
+        m_clock.advance(2s);
+        QCOMPARE(m_snapshots, 1);
+    }
+
+    void pendingSaveDiesWithTheStore()
+    {
+        {
+            TaskStore store = makeStore();
+            store.scheduleSave();
+        }
+        m_clock.advance(2s);
+        QCOMPARE(m_snapshots, 0);
+    }
+
+    void firstRunLoadsNothingSilently()
+    {
+        TaskStore store = makeStore();
+        const TaskStore::Loaded loaded = store.load();
+        QVERIFY(!loaded.tasks);
+        QVERIFY(loaded.activity.isEmpty());
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void savedStateLoadsBack()
+    {
+        TaskStore store = makeStore();
+        m_tasks = {task(u"b"_s), task(u"a"_s)};
+        QVERIFY(store.saveNow());
+        const ActivityLog activity {{u"2025-03-07"_s, {1234, 2}}};
+        QVERIFY(store.saveActivity(activity));
+        const TaskStore::Loaded loaded = makeStore().load();
+        QVERIFY(loaded.tasks);
+        QCOMPARE(*loaded.tasks, m_tasks);
+        QCOMPARE(loaded.activity, activity);
+        // Nothing but the two files: the temporary files were renamed over them.
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({u"activity.json"_s, u"tasks.json"_s}));
+    }
+
+    void unreadableFilesAreKeptAsideNotOverwritten_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("tasks: not JSON") << u"tasks.json"_s << QByteArray("[{\"id\": ");
+        QTest::newRow("tasks: record without createdAt")
+            << u"tasks.json"_s
+            << QByteArray(R"([{"id":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","kind":"http","source":"s","title":"t",)"
+                          R"("status":"queued","category":"Others","totalBytes":0,"completedBytes":0,)"
+                          R"("downloadSpeed":0,"uploadSpeed":0,"connections":0,"seeders":0,"retryCount":0,)"
+                          R"("userPaused":false}])");
+        QTest::newRow("activity: wrong shape") << u"activity.json"_s << QByteArray(R"({"2025-03-07":5})");
+    }
+
+    void unreadableFilesAreKeptAsideNotOverwritten()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        const QString path = m_folder.filePath(file);
+        writeFile(path, content);
+        const QString other = file == u"tasks.json"_s ? u"activity.json"_s : u"tasks.json"_s;
+        TaskStore store = makeStore();
+        if (other == u"tasks.json"_s)
+            QVERIFY(store.saveNow());
+        else
+            QVERIFY(store.saveActivity({{u"2025-03-07"_s, {1, 1}}}));
+
+        const TaskStore::Loaded loaded = store.load();
+        if (file == u"tasks.json"_s) {
+            QVERIFY(loaded.tasks);
+            QVERIFY(loaded.tasks->isEmpty());
+            QCOMPARE(loaded.activity.size(), 1);
+        } else {
+            QVERIFY(loaded.activity.isEmpty());
+            QVERIFY(loaded.tasks);
+        }
+        const QString aside = path + u".broken-"_s + m_clock.now().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+        QCOMPARE(readFile(aside), content);
+        QVERIFY(!QFile::exists(path));
+
+        // The next save writes a fresh file and leaves the broken one alone.
+        QVERIFY(store.saveNow());
+        QVERIFY(store.saveActivity({}));
+        QCOMPARE(readFile(aside), content);
+
+        Log::flush();
+        QVERIFY(readFile(m_environment.supportFolder() + u"/vexlo.log"_s)
+                    .contains(QByteArray("unreadable " + file.toUtf8() + " kept as " + file.toUtf8() + ".broken-")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTaskStore)
+#include "tst_taskstore.moc"
