@@ -27,8 +27,8 @@ VideoOptions optionsOf(const DownloadTask& task)
     return VideoOptions {VideoQuality::compatible, false, false, VideoOptions::defaultSubtitleLangs()};
 }
 
-QStringList download(const DownloadTask& task, const QString& directory, const QString& cookiesFromBrowser,
-    int limitKB, int fragments, const std::optional<QString>& ffmpeg)
+QStringList download(const DownloadTask& task, const QString& directory, const QString& cookiesFromBrowser, int limitKB,
+    int fragments, const std::optional<QString>& ffmpeg)
 {
     const VideoOptions options = optionsOf(task);
     QStringList arguments {

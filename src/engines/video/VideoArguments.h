@@ -16,8 +16,8 @@ VideoOptions optionsOf(const DownloadTask& task);
 
 // A download of `task` into `directory`. `cookiesFromBrowser` empty: none; `limitKB` below 1:
 // no limit; `ffmpeg`: the executable yt-dlp should merge and convert with, when installed.
-QStringList download(const DownloadTask& task, const QString& directory, const QString& cookiesFromBrowser,
-    int limitKB, int fragments, const std::optional<QString>& ffmpeg);
+QStringList download(const DownloadTask& task, const QString& directory, const QString& cookiesFromBrowser, int limitKB,
+    int fragments, const std::optional<QString>& ffmpeg);
 
 // The format selection and post-processing of one quality.
 QStringList quality(VideoQuality quality);

@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-VideoChild::VideoChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-    QObject* parent)
+VideoChild::VideoChild(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, QObject* parent)
     : QObject(parent)
 {
     m_process.setProgram(program);
@@ -13,10 +13,8 @@ VideoChild::VideoChild(const QString& program, const QStringList& arguments, con
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardInputFile(QProcess::nullDevice());
-    connect(&m_process, &QProcess::readyReadStandardOutput, this,
-        [this] { read(QProcess::StandardOutput, m_stdout); });
-    connect(&m_process, &QProcess::readyReadStandardError, this,
-        [this] { read(QProcess::StandardError, m_stderr); });
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] { read(QProcess::StandardOutput, m_stdout); });
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] { read(QProcess::StandardError, m_stderr); });
     connect(&m_process, &QProcess::finished, this, &VideoChild::processFinished);
 }
 

@@ -134,5 +134,6 @@ void VideoEngine::post(const EventHandler& onEvent, const VideoEvent& event)
 {
     // Queued even on the engine's own thread: the caller never runs inside a pipe read
     // and may stop downloads or destroy the engine from its callback.
-    QMetaObject::invokeMethod(this, [onEvent, event] { onEvent(event); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [onEvent, event] { onEvent(event); }, Qt::QueuedConnection);
 }

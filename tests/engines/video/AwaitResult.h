@@ -7,8 +7,7 @@
 
 // Runs the event loop until `task` has its result. QCoro::waitFor would do, but it needs
 // a default-constructible result, which Expected is not.
-template<class T>
-T awaitResult(QCoro::Task<T> task)
+template<class T> T awaitResult(QCoro::Task<T> task)
 {
     std::optional<T> result;
     QEventLoop loop;

@@ -16,16 +16,17 @@ inline QString describe(const VideoEvent& event)
         QString operator()(const VideoProgress& progress) const
         {
             return QStringLiteral("progress:%1/%2 speed %3 eta %4")
-                .arg(progress.downloaded)
-                .arg(progress.total)
-                .arg(progress.speed)
-                .arg(progress.eta ? QString::number(*progress.eta) : QStringLiteral("none"))
+                       .arg(progress.downloaded)
+                       .arg(progress.total)
+                       .arg(progress.speed)
+                       .arg(progress.eta ? QString::number(*progress.eta) : QStringLiteral("none"))
                 + (progress.title ? QStringLiteral(" title ") + *progress.title : QString());
         }
         QString operator()(const VideoFinished& finished) const
         {
             if (finished.success)
-                return finished.error ? QStringLiteral("finished:ok:") + *finished.error : QStringLiteral("finished:ok");
+                return finished.error ? QStringLiteral("finished:ok:") + *finished.error
+                                      : QStringLiteral("finished:ok");
             return QStringLiteral("finished:failed:") + finished.error.value_or(QStringLiteral("(none)"));
         }
     };

@@ -13,8 +13,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QByteArray>("pending");
 
-        QTest::newRow("line in two reads") << QList<QByteArray> {"VEXLO|1", "|2\n"} << QStringList {"VEXLO|1|2"}
-                                           << QByteArray();
+        QTest::newRow("line in two reads")
+            << QList<QByteArray> {"VEXLO|1", "|2\n"} << QStringList {"VEXLO|1|2"} << QByteArray();
         QTest::newRow("several lines and a tail")
             << QList<QByteArray> {"a\nb\nc"} << QStringList {"a", "b"} << QByteArray("c");
         QTest::newRow("tail completed later")
@@ -26,8 +26,8 @@ private slots:
             << QList<QByteArray> {"caf\xc3", "\xa9\n"} << QStringList {QStringLiteral("caf\u00e9")} << QByteArray();
         QTest::newRow("invalid bytes replaced")
             << QList<QByteArray> {"t\xff\n"} << QStringList {QStringLiteral("t\ufffd")} << QByteArray();
-        QTest::newRow("nothing complete") << QList<QByteArray> {"VEXLOFILE|/tmp/a"} << QStringList {}
-                                          << QByteArray("VEXLOFILE|/tmp/a");
+        QTest::newRow("nothing complete")
+            << QList<QByteArray> {"VEXLOFILE|/tmp/a"} << QStringList {} << QByteArray("VEXLOFILE|/tmp/a");
     }
 
     void splitsChunksIntoLines()

@@ -17,8 +17,8 @@ QStringList alwaysPresent(const QString& directory, int fragments)
         "--concurrent-fragments", QString::number(fragments), "--trim-filenames", "180", "--progress-template",
         "download:VEXLO|%(progress.downloaded_bytes)s|%(progress.total_bytes)s|%(progress.total_bytes_estimate)s"
         "|%(progress.speed)s|%(progress.eta)s",
-        "--print", "before_dl:VEXLOTITLE|%(title)s", "--print", "after_move:VEXLOFILE|%(filepath)s",
-        "--embed-metadata", "-P", directory};
+        "--print", "before_dl:VEXLOTITLE|%(title)s", "--print", "after_move:VEXLOFILE|%(filepath)s", "--embed-metadata",
+        "-P", directory};
 }
 
 const QString singleTemplate = QStringLiteral("%(title).180B [%(id)s].%(ext)s");
@@ -53,26 +53,27 @@ private slots:
         // Everything after the destination folder.
         QTest::addColumn<QStringList>("rest");
 
-        DownloadTask p720 = videoTask("https://video.example/watch?v=1", VideoOptions {VideoQuality::p720, false, true, "en,de"});
+        DownloadTask p720
+            = videoTask("https://video.example/watch?v=1", VideoOptions {VideoQuality::p720, false, true, "en,de"});
         // Never passed on: yt-dlp reads cookies from the browser only.
         p720.cookies = QStringLiteral("SID=secret");
         QTest::newRow("p720 with subtitles, browser cookies and a limit")
             << p720 << "firefox" << 500 << 4 << "/opt/ffmpeg/bin/ffmpeg"
             << QStringList {"-o", singleTemplate, "--no-playlist", "--ffmpeg-location", "/opt/ffmpeg/bin", "-f",
-                   "bv*+ba/b", "-S", "res:720,vcodec:h264,acodec:m4a", "--merge-output-format", "mp4",
-                   "--write-subs", "--write-auto-subs", "--sub-langs", "en,de", "--embed-subs",
-                   "--cookies-from-browser", "firefox", "--limit-rate", "500K", "--",
-                   "https://video.example/watch?v=1"};
+                   "bv*+ba/b", "-S", "res:720,vcodec:h264,acodec:m4a", "--merge-output-format", "mp4", "--write-subs",
+                   "--write-auto-subs", "--sub-langs", "en,de", "--embed-subs", "--cookies-from-browser", "firefox",
+                   "--limit-rate", "500K", "--", "https://video.example/watch?v=1"};
 
         DownloadTask plain = videoTask("--exec=touch /tmp/owned", std::nullopt);
         plain.referrer = QString();
         plain.userAgent = QString();
         QTest::newRow("no video options, nothing optional")
             << plain << "" << 0 << 8 << ""
-            << QStringList {"-o", singleTemplate, "--no-playlist", "-f", "bv*+ba/b", "-S",
-                   "vcodec:h264,res,acodec:m4a", "--merge-output-format", "mp4", "--", "--exec=touch /tmp/owned"};
+            << QStringList {"-o", singleTemplate, "--no-playlist", "-f", "bv*+ba/b", "-S", "vcodec:h264,res,acodec:m4a",
+                   "--merge-output-format", "mp4", "--", "--exec=touch /tmp/owned"};
 
-        DownloadTask audio = videoTask("https://video.example/list?id=7", VideoOptions {VideoQuality::audioMP3, true, true, "vi,en"});
+        DownloadTask audio
+            = videoTask("https://video.example/list?id=7", VideoOptions {VideoQuality::audioMP3, true, true, "vi,en"});
         audio.referrer = QStringLiteral("https://video.example/");
         audio.userAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64)");
         QTest::newRow("audio playlist: no subtitles, smallest limit, referrer and agent")
@@ -82,12 +83,12 @@ private slots:
                    "--referer", "https://video.example/", "--user-agent", "Mozilla/5.0 (X11; Linux x86_64)", "--",
                    "https://video.example/list?id=7"};
 
-        DownloadTask m4a = videoTask("https://video.example/a", VideoOptions {VideoQuality::audioM4A, false, true, "en"});
+        DownloadTask m4a
+            = videoTask("https://video.example/a", VideoOptions {VideoQuality::audioM4A, false, true, "en"});
         QTest::newRow("audio m4a gets no subtitles either, negative limit is none")
             << m4a << "chromium" << -5 << 1 << ""
             << QStringList {"-o", singleTemplate, "--no-playlist", "-f", "ba[ext=m4a]/ba/b", "-x", "--audio-format",
-                   "m4a", "--embed-thumbnail", "--cookies-from-browser", "chromium", "--",
-                   "https://video.example/a"};
+                   "m4a", "--embed-thumbnail", "--cookies-from-browser", "chromium", "--", "https://video.example/a"};
 
         DownloadTask best = videoTask("https://video.example/b", VideoOptions {VideoQuality::best, true, true, "fr"});
         QTest::newRow("video playlist keeps its subtitles")
@@ -139,8 +140,8 @@ private slots:
                                   << QStringList {"-f", "ba/b", "-x", "--audio-format", "mp3", "--audio-quality", "0",
                                          "--embed-thumbnail"};
         QTest::newRow("audioM4A") << VideoQuality::audioM4A
-                                  << QStringList {"-f", "ba[ext=m4a]/ba/b", "-x", "--audio-format", "m4a",
-                                         "--embed-thumbnail"};
+                                  << QStringList {
+                                         "-f", "ba[ext=m4a]/ba/b", "-x", "--audio-format", "m4a", "--embed-thumbnail"};
     }
 
     void qualityRows()
@@ -159,10 +160,10 @@ private slots:
         QTest::newRow("no cookies") << ""
                                     << QStringList {"-J", "--flat-playlist", "--no-warnings", "--skip-download",
                                            "--ignore-config", "--", "https://video.example/p?list=1"};
-        QTest::newRow("browser cookies")
-            << "firefox"
-            << QStringList {"-J", "--flat-playlist", "--no-warnings", "--skip-download", "--ignore-config",
-                   "--cookies-from-browser", "firefox", "--", "https://video.example/p?list=1"};
+        QTest::newRow("browser cookies") << "firefox"
+                                         << QStringList {"-J", "--flat-playlist", "--no-warnings", "--skip-download",
+                                                "--ignore-config", "--cookies-from-browser", "firefox", "--",
+                                                "https://video.example/p?list=1"};
     }
 
     void buildsTheMetadataQuery()
@@ -170,8 +171,8 @@ private slots:
         QFETCH(QString, cookiesFromBrowser);
         QFETCH(QStringList, arguments);
 
-        QCOMPARE(VideoArguments::metadata(QStringLiteral("https://video.example/p?list=1"), cookiesFromBrowser),
-            arguments);
+        QCOMPARE(
+            VideoArguments::metadata(QStringLiteral("https://video.example/p?list=1"), cookiesFromBrowser), arguments);
     }
 };
 

@@ -4,9 +4,9 @@
 
 #include "core/DownloadTask.h"
 #include "engines/tools/BinaryManager.h"
-#include "engines/video/VideoArguments.h"
 #include "engines/video/AwaitResult.h"
-#include "engines/video/VideoEventText.h"
+#include "engines/video/EventRecorder.h"
+#include "engines/video/VideoArguments.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualClock.h"
 
@@ -24,18 +24,18 @@ QString fakePath()
 }
 
 // Placed in the tools folder, which wins over the system's yt-dlp.
-void installFake(const QByteArray& script)
+bool installFake(const QByteArray& script)
 {
     // Written beside and renamed, so that a child still running the old script is never
     // exec'ing a file open for writing.
     const QString temporary = fakePath() + QStringLiteral(".new");
     QFile file(temporary);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(script);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
+        return false;
     file.close();
-    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QFile::remove(fakePath());
-    QVERIFY(QFile::rename(temporary, fakePath()));
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        && QFile::rename(temporary, fakePath());
 }
 
 DownloadTask videoTask(const QString& link = QStringLiteral("http://127.0.0.1:9/watch/a"))
@@ -45,31 +45,6 @@ DownloadTask videoTask(const QString& link = QStringLiteral("http://127.0.0.1:9/
     task.kind = DownloadKind::video;
     task.source = link;
     return task;
-}
-
-struct Recorder
-{
-    QStringList events;
-    bool offMainThread = false;
-
-    VideoEngine::EventHandler handler()
-    {
-        return [this](const VideoEvent& event) {
-            offMainThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
-            events << describe(event);
-        };
-    }
-    bool hasFinished() const
-    {
-        return std::any_of(events.begin(), events.end(), [](const QString& e) { return e.startsWith(u"finished"); });
-    }
-};
-
-// Delivers whatever the engine has queued for the main thread.
-void deliverQueuedEvents()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
@@ -87,7 +62,7 @@ private slots:
 
     void linesBecomeEventsInOrder()
     {
-        installFake(R"(#!/bin/sh
+        QVERIFY(installFake(R"(#!/bin/sh
 printf '[ExtractAudio] Destination: x.mp3\n' >&2
 printf 'VEXLOTITLE|Clip | one\n'
 printf 'VEXLO|10|NA|100|5.5|9\n'
@@ -96,21 +71,21 @@ sleep 0.2
 printf '00|NA|5|1\n[download] 100%% of 100B\r\n\n'
 printf 'VEXLOFILE|/tmp/out/Clip [x].mp3\n'
 printf 'VEXLOTITLE|never finished'
-)");
+)"));
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         const DownloadTask task = videoTask();
         QVERIFY(engine.start(task, m_directory, {}, 0, 4, recorder.handler()));
         QVERIFY(engine.isRunning(task.id));
         QTRY_VERIFY(recorder.hasFinished());
 
-        QStringList fromStdout = recorder.events;
+        QStringList fromStdout = recorder.described();
         QCOMPARE(fromStdout.removeAll(QStringLiteral("processing")), 1);
         QCOMPARE(fromStdout,
             (QStringList {"title:Clip | one", "progress:10/100 speed 5 eta 9", "progress:50/100 speed 5 eta 1",
                 "file:/tmp/out/Clip [x].mp3", "finished:ok"}));
-        QCOMPARE(recorder.events.last(), QStringLiteral("finished:ok"));
+        QCOMPARE(recorder.described().last(), QStringLiteral("finished:ok"));
         QVERIFY(!recorder.offMainThread);
         QVERIFY(!engine.isRunning(task.id));
     }
@@ -123,18 +98,18 @@ printf 'VEXLOTITLE|never finished'
         QTest::newRow("error line, then status 1")
             << QByteArray("echo 'ERROR:   Unsupported URL: http://x/ \t' >&2\nexit 1\n")
             << "finished:failed:Unsupported URL: http://x/";
-        QTest::newRow("status 2 without an error line") << QByteArray("exit 2\n")
-                                                        << "finished:failed:yt-dlp exited with code 2";
+        QTest::newRow("status 2 without an error line")
+            << QByteArray("exit 2\n") << "finished:failed:yt-dlp exited with code 2";
         QTest::newRow("a later error replaces an earlier one")
             << QByteArray("echo 'ERROR: first' >&2\necho 'ERROR: second' >&2\nexit 1\n") << "finished:failed:second";
-        QTest::newRow("error line on standard output") << QByteArray("echo 'ERROR: on stdout'\nexit 1\n")
-                                                       << "finished:failed:on stdout";
+        QTest::newRow("error line on standard output")
+            << QByteArray("echo 'ERROR: on stdout'\nexit 1\n") << "finished:failed:on stdout";
         QTest::newRow("an unfinished last line is dropped")
             << QByteArray("printf 'ERROR: cut off' >&2\nexit 3\n") << "finished:failed:yt-dlp exited with code 3";
-        QTest::newRow("status 0 despite an error line") << QByteArray("echo 'ERROR: retried' >&2\nexit 0\n")
-                                                        << "finished:ok";
-        QTest::newRow("killed by a signal") << QByteArray("kill -KILL $$\n")
-                                            << "finished:failed:yt-dlp exited with code 9";
+        QTest::newRow("status 0 despite an error line")
+            << QByteArray("echo 'ERROR: retried' >&2\nexit 0\n") << "finished:ok";
+        QTest::newRow("killed by a signal")
+            << QByteArray("kill -KILL $$\n") << "finished:failed:yt-dlp exited with code 9";
     }
 
     void endIsReported()
@@ -142,25 +117,25 @@ printf 'VEXLOTITLE|never finished'
         QFETCH(QByteArray, script);
         QFETCH(QString, finished);
 
-        installFake("#!/bin/sh\n" + script);
+        QVERIFY(installFake("#!/bin/sh\n" + script));
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         const DownloadTask task = videoTask();
         QVERIFY(engine.start(task, m_directory, {}, 0, 4, recorder.handler()));
         QTRY_VERIFY(recorder.hasFinished());
         deliverQueuedEvents();
-        QCOMPARE(recorder.events, QStringList {finished});
+        QCOMPARE(recorder.described(), QStringList {finished});
     }
 
     void childGetsItsArgumentsAndEnvironment()
     {
-        installFake(R"(#!/bin/sh
+        QVERIFY(installFake(R"(#!/bin/sh
 for argument in "$@"; do printf 'VEXLOFILE|%s\n' "$argument"; done
 printf 'VEXLOTITLE|PATH=%s\n' "$PATH"
 printf 'VEXLOTITLE|PYTHONUNBUFFERED=%s\n' "$PYTHONUNBUFFERED"
 printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
-)");
+)"));
         // The engine must set it, whatever the environment Vexlo was started from.
         const QByteArray unbuffered = qgetenv("PYTHONUNBUFFERED");
         qunsetenv("PYTHONUNBUFFERED");
@@ -170,7 +145,7 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
         });
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         DownloadTask task = videoTask(QStringLiteral("http://127.0.0.1:9/watch/a b|c"));
         task.video = VideoOptions {VideoQuality::p480, false, true, QStringLiteral("en")};
         QVERIFY(engine.start(task, m_directory, QStringLiteral("firefox"), 250, 8, recorder.handler()));
@@ -178,7 +153,8 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
 
         QStringList arguments;
         QStringList environment;
-        for (const QString& event : std::as_const(recorder.events)) {
+        const QStringList described = recorder.described();
+        for (const QString& event : described) {
             if (event.startsWith(u"file:"))
                 arguments << event.mid(5);
             else if (event.startsWith(u"title:"))
@@ -204,17 +180,17 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
     void stoppedChildrenAreNotReported()
     {
         // exec: the interrupt reaches sleep itself, which dies of it with a non-zero status.
-        installFake("#!/bin/sh\necho 'VEXLOTITLE|ready'\nexec sleep 30\n");
+        QVERIFY(installFake("#!/bin/sh\necho 'VEXLOTITLE|ready'\nexec sleep 30\n"));
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder first;
-        Recorder second;
+        EventRecorder first;
+        EventRecorder second;
         const DownloadTask one = videoTask();
         const DownloadTask two = videoTask();
         QVERIFY(engine.start(one, m_directory, {}, 0, 4, first.handler()));
         QVERIFY(engine.start(two, m_directory, {}, 0, 4, second.handler()));
-        QTRY_COMPARE(first.events, QStringList {"title:ready"});
-        QTRY_COMPARE(second.events, QStringList {"title:ready"});
+        QTRY_COMPARE(first.described(), QStringList {"title:ready"});
+        QTRY_COMPARE(second.described(), QStringList {"title:ready"});
 
         engine.stop(one.id);
         // The clock never moves: the interrupt alone ends the child.
@@ -223,26 +199,26 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
         engine.stopAll();
         QTRY_VERIFY(!engine.isRunning(two.id));
         deliverQueuedEvents();
-        QCOMPARE(first.events, QStringList {"title:ready"});
-        QCOMPARE(second.events, QStringList {"title:ready"});
+        QCOMPARE(first.described(), QStringList {"title:ready"});
+        QCOMPARE(second.described(), QStringList {"title:ready"});
     }
 
     void childIgnoringTheInterruptIsTerminatedAfterGrace()
     {
-        installFake(R"(#!/bin/sh
+        QVERIFY(installFake(R"(#!/bin/sh
 trap 'echo "VEXLOTITLE|interrupted"' INT
 echo 'VEXLOTITLE|ready'
 while :; do sleep 0.05; done
-)");
+)"));
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         const DownloadTask task = videoTask();
         QVERIFY(engine.start(task, m_directory, {}, 0, 4, recorder.handler()));
-        QTRY_COMPARE(recorder.events, QStringList {"title:ready"});
+        QTRY_COMPARE(recorder.described(), QStringList {"title:ready"});
 
         engine.stop(task.id);
-        QTRY_COMPARE(recorder.events, (QStringList {"title:ready", "title:interrupted"}));
+        QTRY_COMPARE(recorder.described(), (QStringList {"title:ready", "title:interrupted"}));
         clock.advance(2999ms);
         QTest::qWait(300);
         QVERIFY(engine.isRunning(task.id));
@@ -250,29 +226,29 @@ while :; do sleep 0.05; done
         clock.advance(1ms);
         QTRY_VERIFY(!engine.isRunning(task.id));
         deliverQueuedEvents();
-        QCOMPARE(recorder.events, (QStringList {"title:ready", "title:interrupted"}));
+        QCOMPARE(recorder.described(), (QStringList {"title:ready", "title:interrupted"}));
     }
 
     void stopWithoutAChildLeavesNoTrace()
     {
-        installFake("#!/bin/sh\nexit 4\n");
+        QVERIFY(installFake("#!/bin/sh\nexit 4\n"));
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         const DownloadTask task = videoTask();
         engine.stop(task.id);
         engine.stopAll();
         // Had the early stop been remembered, this end would go unreported.
         QVERIFY(engine.start(task, m_directory, {}, 0, 4, recorder.handler()));
-        QTRY_COMPARE(recorder.events, QStringList {"finished:failed:yt-dlp exited with code 4"});
+        QTRY_COMPARE(recorder.described(), QStringList {"finished:failed:yt-dlp exited with code 4"});
     }
 
     void launchFailureIsPassedOn()
     {
-        installFake("#!/nonexistent/interpreter\n");
+        QVERIFY(installFake("#!/nonexistent/interpreter\n"));
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         const DownloadTask task = videoTask();
         const auto started = engine.start(task, m_directory, {}, 0, 4, recorder.handler());
         QVERIFY(!started);
@@ -280,7 +256,7 @@ while :; do sleep 0.05; done
         QVERIFY(!started.error().message.isEmpty());
         QVERIFY(!engine.isRunning(task.id));
         deliverQueuedEvents();
-        QCOMPARE(recorder.events, QStringList {});
+        QCOMPARE(recorder.described(), QStringList {});
     }
 
     void missingYtDlpIsReported()
@@ -291,7 +267,7 @@ while :; do sleep 0.05; done
 
         VirtualClock clock;
         VideoEngine engine(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         const auto started = engine.start(videoTask(), m_directory, {}, 0, 4, recorder.handler());
         QVERIFY(!started);
         QCOMPARE(started.error().code, VideoError::Code::notInstalled);
@@ -307,11 +283,11 @@ while :; do sleep 0.05; done
 
     void fetchInfoReadsBothStreams()
     {
-        installFake(R"(#!/bin/sh
+        QVERIFY(installFake(R"(#!/bin/sh
 echo 'WARNING: a warning on the error stream' >&2
 sleep 0.1
 printf '{"title": "%s", "channel": "Chan", "_type": "playlist", "entries": [{}, {}]}\n' "$*"
-)");
+)"));
         const auto info = awaitResult(VideoEngine::fetchInfo(QStringLiteral("http://127.0.0.1:9/list"), "brave"));
         QVERIFY2(info, info ? "" : qPrintable(info.error().message));
         QCOMPARE(info->title,
@@ -321,7 +297,8 @@ printf '{"title": "%s", "channel": "Chan", "_type": "playlist", "entries": [{}, 
         QVERIFY(info->isPlaylist);
         QCOMPARE(info->entryCount, 2);
 
-        installFake("#!/bin/sh\necho 'WARNING: first' >&2\necho 'ERROR: [generic] Unable to download webpage' >&2\nexit 1\n");
+        QVERIFY(installFake(
+            "#!/bin/sh\necho 'WARNING: first' >&2\necho 'ERROR: [generic] Unable to download webpage' >&2\nexit 1\n"));
         const auto failed = awaitResult(VideoEngine::fetchInfo(QStringLiteral("http://127.0.0.1:9/x"), {}));
         QVERIFY(!failed);
         QCOMPARE(failed.error().code, VideoError::Code::unreadableInfo);
@@ -331,12 +308,13 @@ printf '{"title": "%s", "channel": "Chan", "_type": "playlist", "entries": [{}, 
     void childrenDieWithTheEngine()
     {
         const QString pidFile = m_environment.root() + QStringLiteral("/child.pid");
-        installFake("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\necho 'VEXLOTITLE|ready'\nexec sleep 30\n");
+        QVERIFY(installFake(
+            "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\necho 'VEXLOTITLE|ready'\nexec sleep 30\n"));
         VirtualClock clock;
         auto engine = std::make_unique<VideoEngine>(clock);
-        Recorder recorder;
+        EventRecorder recorder;
         QVERIFY(engine->start(videoTask(), m_directory, {}, 0, 4, recorder.handler()));
-        QTRY_COMPARE(recorder.events, QStringList {"title:ready"});
+        QTRY_COMPARE(recorder.described(), QStringList {"title:ready"});
         QFile file(pidFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const pid_t pid = file.readAll().trimmed().toInt();
@@ -346,7 +324,7 @@ printf '{"title": "%s", "channel": "Chan", "_type": "playlist", "entries": [{}, 
         engine.reset();
         QCOMPARE(::kill(pid, 0), -1);
         deliverQueuedEvents();
-        QCOMPARE(recorder.events, QStringList {"title:ready"});
+        QCOMPARE(recorder.described(), QStringList {"title:ready"});
     }
 };
 

@@ -39,9 +39,10 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("described");
 
-        QTest::newRow("single video") << R"({"_type": "video", "title": "Clip", "uploader": "Ann", "duration": 12.5,
+        QTest::newRow("single video")
+            << R"({"_type": "video", "title": "Clip", "uploader": "Ann", "duration": 12.5,
                                              "thumbnail": "https://img.example/c.jpg"})"
-                                      << "Clip | by Ann | 12.5 s | thumb https://img.example/c.jpg | single | 1 entries";
+            << "Clip | by Ann | 12.5 s | thumb https://img.example/c.jpg | single | 1 entries";
         QTest::newRow("playlist of 12")
             << QStringLiteral(R"({"_type": "playlist", "title": "Mix", "entries": %1})").arg(entries(12))
             << "Mix | by - | - s | thumb - | playlist | 12 entries";
@@ -49,19 +50,19 @@ private slots:
                                         << "None yet | by - | - s | thumb - | playlist | 0 entries";
         QTest::newRow("entries not a list") << R"({"title": "T", "entries": {"a": 1}})"
                                             << "T | by - | - s | thumb - | single | 1 entries";
-        QTest::newRow("no title: the link") << R"({"uploader": "Ann"})"
-                                            << pageLink + " | by Ann | - s | thumb - | single | 1 entries";
+        QTest::newRow("no title: the link")
+            << R"({"uploader": "Ann"})" << pageLink + " | by Ann | - s | thumb - | single | 1 entries";
         QTest::newRow("title not a string: the link")
             << R"({"title": 7})" << pageLink + " | by - | - s | thumb - | single | 1 entries";
-        QTest::newRow("channel stands in for a missing uploader")
-            << R"({"title": "T", "channel": "Chan"})" << "T | by Chan | - s | thumb - | single | 1 entries";
+        QTest::newRow("channel stands in for a missing uploader") << R"({"title": "T", "channel": "Chan"})"
+                                                                  << "T | by Chan | - s | thumb - | single | 1 entries";
         QTest::newRow("a null uploader still wins over the channel")
             << R"({"title": "T", "uploader": null, "channel": "Chan"})"
             << "T | by - | - s | thumb - | single | 1 entries";
-        QTest::newRow("uploader that is not a string")
-            << R"({"title": "T", "uploader": 5})" << "T | by - | - s | thumb - | single | 1 entries";
-        QTest::newRow("duration as text is none")
-            << R"({"title": "T", "duration": "12"})" << "T | by - | - s | thumb - | single | 1 entries";
+        QTest::newRow("uploader that is not a string") << R"({"title": "T", "uploader": 5})"
+                                                       << "T | by - | - s | thumb - | single | 1 entries";
+        QTest::newRow("duration as text is none") << R"({"title": "T", "duration": "12"})"
+                                                  << "T | by - | - s | thumb - | single | 1 entries";
         QTest::newRow("last of the thumbnails")
             << R"({"title": "T", "thumbnails": [{"url": "https://img.example/s.jpg"}, {"url": "https://img.example/l.jpg"}]})"
             << "T | by - | - s | thumb https://img.example/l.jpg | single | 1 entries";
@@ -75,8 +76,8 @@ private slots:
             << R"({"title": "T", "thumbnail": "http://[broken", "thumbnails": [{"url": "https://img.example/l.jpg"}]})"
             << "T | by - | - s | thumb https://img.example/l.jpg | single | 1 entries";
         // Reading starts at the first brace, wherever it is.
-        QTest::newRow("brace in a warning before the object")
-            << "WARNING: something {odd}\n{\"title\": \"T\"}\n" << "error 4: unterminated object";
+        QTest::newRow("brace in a warning before the object") << "WARNING: something {odd}\n{\"title\": \"T\"}\n"
+                                                              << "error 4: unterminated object";
         QTest::newRow("warning text before the object")
             << "WARNING: [generic] Falling back on generic information extractor\n{\"title\": \"Clip demo (1)\"}\n"
             << "Clip demo (1) | by - | - s | thumb - | single | 1 entries";
@@ -85,11 +86,14 @@ private slots:
                                           << "error 2: ERROR: Unsupported URL: http://127.0.0.1/novideo";
         QTest::newRow("ERROR anywhere in a line") << "[generic] x: ERROR here\n"
                                                   << "error 2: [generic] x: ERROR here";
-        QTest::newRow("a list is not an answer") << "[1, 2]\nERROR: listed" << "error 2: ERROR: listed";
+        QTest::newRow("a list is not an answer") << "[1, 2]\nERROR: listed"
+                                                 << "error 2: ERROR: listed";
         QTest::newRow("nothing readable") << "WARNING: an error, in lower case\n\n"
                                           << "error 2: Could not read video info";
-        QTest::newRow("empty output") << "" << "error 2: Could not read video info";
-        QTest::newRow("malformed object") << "{\"title\": \"T\"," << "error 4: unterminated object";
+        QTest::newRow("empty output") << ""
+                                      << "error 2: Could not read video info";
+        QTest::newRow("malformed object") << "{\"title\": \"T\","
+                                          << "error 4: unterminated object";
     }
 
     void readsTheAnswer()

@@ -17,30 +17,48 @@ private slots:
         // Empty: the line gives no event.
         QTest::addColumn<QString>("event");
 
-        QTest::newRow("total from the estimate")
-            << "VEXLO|100|NA|900|25.5|17" << "progress:100/900 speed 25 eta 17";
-        QTest::newRow("unknown speed and eta") << "VEXLO|100|200|NA|None|NA" << "progress:100/200 speed 0 eta none";
-        QTest::newRow("real total wins over the estimate")
-            << "VEXLO|5|200|900|1|1" << "progress:5/200 speed 1 eta 1";
-        QTest::newRow("neither total known") << "VEXLO|5|NA|None|1e3|2.9" << "progress:5/0 speed 1000 eta 2";
-        QTest::newRow("as yt-dlp writes it")
-            << "VEXLO|31744|149957|NA|28750590.83912762|0" << "progress:31744/149957 speed 28750590 eta 0";
-        QTest::newRow("all pieces empty") << "VEXLO|||||" << "progress:0/0 speed 0 eta none";
-        QTest::newRow("extra pieces ignored") << "VEXLO|1|2|3|4|5|6" << "progress:1/2 speed 4 eta 5";
-        QTest::newRow("too few pieces") << "VEXLO|1|2|3" << "";
-        QTest::newRow("five pieces") << "VEXLO|1|2|3|4" << "";
-        QTest::newRow("marker is case-sensitive") << "vexlo|1|2|3|4|5" << "";
-        QTest::newRow("title keeps its bars") << "VEXLOTITLE|Live | Part 1 | HD" << "title:Live | Part 1 | HD";
-        QTest::newRow("empty title") << "VEXLOTITLE|" << "title:";
-        QTest::newRow("file") << "VEXLOFILE|/home/u/Videos/Clip [x1].mp4" << "file:/home/u/Videos/Clip [x1].mp4";
-        QTest::newRow("merger") << "[Merger] Merging formats into \"a.mp4\"" << "processing";
-        QTest::newRow("extract audio") << "[ExtractAudio] Destination: a.mp3" << "processing";
-        QTest::newRow("convertor") << "[VideoConvertor] Converting video" << "processing";
-        QTest::newRow("embed subtitles") << "[EmbedSubtitle] Embedding subtitles in \"a.mp4\"" << "processing";
-        QTest::newRow("fix-up") << "[FixupM3u8] Fixing MPEG-TS in MP4 container" << "processing";
-        QTest::newRow("other post-processor") << "[Metadata] Adding metadata to \"a.mp4\"" << "";
-        QTest::newRow("download line") << "[download]  10.0% of 146.44KiB at 1.00MiB/s ETA 00:00" << "";
-        QTest::newRow("error line") << "ERROR: Unsupported URL: http://127.0.0.1/novideo" << "";
+        QTest::newRow("total from the estimate") << "VEXLO|100|NA|900|25.5|17"
+                                                 << "progress:100/900 speed 25 eta 17";
+        QTest::newRow("unknown speed and eta") << "VEXLO|100|200|NA|None|NA"
+                                               << "progress:100/200 speed 0 eta none";
+        QTest::newRow("real total wins over the estimate") << "VEXLO|5|200|900|1|1"
+                                                           << "progress:5/200 speed 1 eta 1";
+        QTest::newRow("neither total known") << "VEXLO|5|NA|None|1e3|2.9"
+                                             << "progress:5/0 speed 1000 eta 2";
+        QTest::newRow("as yt-dlp writes it") << "VEXLO|31744|149957|NA|28750590.83912762|0"
+                                             << "progress:31744/149957 speed 28750590 eta 0";
+        QTest::newRow("all pieces empty") << "VEXLO|||||"
+                                          << "progress:0/0 speed 0 eta none";
+        QTest::newRow("extra pieces ignored") << "VEXLO|1|2|3|4|5|6"
+                                              << "progress:1/2 speed 4 eta 5";
+        QTest::newRow("too few pieces") << "VEXLO|1|2|3"
+                                        << "";
+        QTest::newRow("five pieces") << "VEXLO|1|2|3|4"
+                                     << "";
+        QTest::newRow("marker is case-sensitive") << "vexlo|1|2|3|4|5"
+                                                  << "";
+        QTest::newRow("title keeps its bars") << "VEXLOTITLE|Live | Part 1 | HD"
+                                              << "title:Live | Part 1 | HD";
+        QTest::newRow("empty title") << "VEXLOTITLE|"
+                                     << "title:";
+        QTest::newRow("file") << "VEXLOFILE|/home/u/Videos/Clip [x1].mp4"
+                              << "file:/home/u/Videos/Clip [x1].mp4";
+        QTest::newRow("merger") << "[Merger] Merging formats into \"a.mp4\""
+                                << "processing";
+        QTest::newRow("extract audio") << "[ExtractAudio] Destination: a.mp3"
+                                       << "processing";
+        QTest::newRow("convertor") << "[VideoConvertor] Converting video"
+                                   << "processing";
+        QTest::newRow("embed subtitles") << "[EmbedSubtitle] Embedding subtitles in \"a.mp4\""
+                                         << "processing";
+        QTest::newRow("fix-up") << "[FixupM3u8] Fixing MPEG-TS in MP4 container"
+                                << "processing";
+        QTest::newRow("other post-processor") << "[Metadata] Adding metadata to \"a.mp4\""
+                                              << "";
+        QTest::newRow("download line") << "[download]  10.0% of 146.44KiB at 1.00MiB/s ETA 00:00"
+                                       << "";
+        QTest::newRow("error line") << "ERROR: Unsupported URL: http://127.0.0.1/novideo"
+                                    << "";
     }
 
     void parsesLines()
@@ -101,12 +119,11 @@ private slots:
         QTest::addColumn<bool>("isError");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("spaces and tabs trimmed") << "ERROR: \t  Unable to download webpage \t" << true
-                                                 << "Unable to download webpage";
+        QTest::newRow("spaces and tabs trimmed")
+            << "ERROR: \t  Unable to download webpage \t" << true << "Unable to download webpage";
         QTest::newRow("no space after the colon") << "ERROR:boom" << true << "boom";
         QTest::newRow("nothing after the prefix") << "ERROR:" << true << "";
-        QTest::newRow("warning") << "WARNING: [generic] Falling back on generic information extractor" << false
-                                 << "";
+        QTest::newRow("warning") << "WARNING: [generic] Falling back on generic information extractor" << false << "";
         QTest::newRow("lower case") << "error: boom" << false << "";
         QTest::newRow("prefix elsewhere") << "[download] ERROR: boom" << false << "";
     }
