@@ -192,8 +192,10 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
         QTRY_COMPARE(first.described(), QStringList {"title:ready"});
         QTRY_COMPARE(second.described(), QStringList {"title:ready"});
 
-        engine.stop(one.id);
-        // The clock never moves: the interrupt alone ends the child.
+        // From another thread, as a shutdown path may do; the clock never moves, so the
+        // interrupt alone ends the child.
+        QThreadPool::globalInstance()->start([&engine, id = one.id] { engine.stop(id); });
+        QThreadPool::globalInstance()->waitForDone();
         QTRY_VERIFY(!engine.isRunning(one.id));
         QVERIFY(engine.isRunning(two.id));
         engine.stopAll();

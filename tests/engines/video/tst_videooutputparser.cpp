@@ -37,8 +37,8 @@ private slots:
                                      << "";
         QTest::newRow("marker is case-sensitive") << "vexlo|1|2|3|4|5"
                                                   << "";
-        QTest::newRow("title keeps its bars") << "VEXLOTITLE|Live | Part 1 | HD"
-                                              << "title:Live | Part 1 | HD";
+        QTest::newRow("title keeps its bars") << "VEXLOTITLE|Live | Episode 1 | HD"
+                                              << "title:Live | Episode 1 | HD";
         QTest::newRow("empty title") << "VEXLOTITLE|"
                                      << "title:";
         QTest::newRow("file") << "VEXLOFILE|/home/u/Videos/Clip [x1].mp4"
