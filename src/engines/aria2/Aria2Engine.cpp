@@ -33,8 +33,8 @@ constexpr auto readinessPause = 100ms;
 constexpr int portCandidates = 200;
 constexpr qsizetype reportedTail = 600;
 constexpr auto shutdownGrace = 2s;
-// After the grace period: first a polite signal, then one that cannot be ignored.
-constexpr auto terminateGrace = 500ms;
+// How long a killed child may take to be reaped.
+constexpr auto killGrace = 500ms;
 
 void systemLog(const QString& line)
 {
@@ -74,7 +74,7 @@ Aria2Engine::~Aria2Engine()
     for (QProcess* child : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
         child->disconnect(this);
         child->kill();
-        child->waitForFinished(int(std::chrono::milliseconds(terminateGrace).count()));
+        child->waitForFinished(int(std::chrono::milliseconds(killGrace).count()));
     }
 }
 
@@ -196,14 +196,13 @@ void Aria2Engine::shutdown()
         answered->release();
     });
     answered->tryAcquire(1, int(deadline.remainingTime()));
-    // aria2c leaves shortly after it answered; what remains of the grace period is its own.
+    // aria2c answers the shutdown call at once but takes about four seconds more to leave;
+    // a SIGTERM after it makes aria2c leave at once, still saving its control files.
+    m_process->terminate();
     if (m_process->waitForFinished(int(deadline.remainingTime())))
         return;
-    m_process->terminate();
-    if (m_process->waitForFinished(int(std::chrono::milliseconds(terminateGrace).count())))
-        return;
     m_process->kill();
-    m_process->waitForFinished(int(std::chrono::milliseconds(terminateGrace).count()));
+    m_process->waitForFinished(int(std::chrono::milliseconds(killGrace).count()));
 }
 
 bool Aria2Engine::isRunning() const

@@ -11,14 +11,15 @@
 #include <optional>
 
 // Runs the event loop until `done` or until `realLimit` has passed. With a clock, virtual
-// time moves on by `step` each time the loop has had its turn, so the fixed pauses of
-// the code under test pass without real waiting.
+// time moves on by `step` whenever the loop has had its turn and something waits on the
+// clock, so the fixed pauses of the code under test pass without real waiting, and the
+// virtual time that passes is exactly what those pauses add up to (in whole steps).
 inline void runUntil(const bool& done, VirtualClock* clock, std::chrono::milliseconds step, std::chrono::milliseconds realLimit)
 {
     const QDeadlineTimer deadline(realLimit);
     while (!done && !deadline.hasExpired()) {
         QTest::qWait(2);
-        if (clock && !done)
+        if (clock && !done && clock->queued() > 0)
             clock->advance(step);
     }
 }
