@@ -3,31 +3,111 @@
 #include "engines/support/Log.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QUrlQuery>
 
-AppDelegate::AppDelegate(QObject* parent)
+using namespace Qt::Literals::StringLiterals;
+
+AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
     : QObject(parent)
     , m_loginItem(QCoreApplication::applicationFilePath())
     , m_settings(settingsPath(), m_clock, m_loginItem)
     , m_paths(m_settings)
-    , m_manager(m_settings, m_paths, m_clock)
+    , m_notifier(m_fileManager)
+    , m_network(m_reachability, m_clock)
+    , m_manager(m_settings, m_paths, m_clock,
+                DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network})
 {
 }
 
 QString AppDelegate::settingsPath()
 {
-    return Paths::configFolder() + QStringLiteral("/Vexlo.conf");
+    return Paths::configFolder() + u"/Vexlo.conf"_s;
 }
 
 QCoro::Task<> AppDelegate::start()
 {
+    QPointer self(this);
     const QString version = QCoreApplication::applicationVersion();
-    Log::write(QStringLiteral("launch ") + (version.isEmpty() ? QStringLiteral("?") : version));
+    Log::write(u"launch "_s + (version.isEmpty() ? u"?"_s : version));
+    m_network.start();
     co_await m_manager.bootstrap();
+    if (!self)
+        co_return;
+    m_booted = true;
+    emit booted();
+}
+
+QCoro::Task<> AppDelegate::waitForBoot()
+{
+    if (!m_booted)
+        co_await qCoro(this, &AppDelegate::booted);
+}
+
+QCoro::Task<std::optional<AddOutcome>> AppDelegate::handle(QUrl url)
+{
+    QPointer self(this);
+    co_await waitForBoot();
+    if (!self)
+        co_return std::nullopt;
+    if (url.isLocalFile()) {
+        const QString path = url.toLocalFile();
+        if (url.fileName().endsWith(u".torrent"_s, Qt::CaseInsensitive)) {
+            AddRequest request;
+            request.url = path;
+            co_return co_await m_manager.add(request);
+        }
+        co_await m_manager.addTorrentFile(path);
+        co_return std::nullopt;
+    }
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"magnet"_s) {
+        AddRequest request;
+        request.url = url.toString(QUrl::FullyEncoded);
+        co_return co_await m_manager.add(request);
+    }
+    if (scheme != u"vexlo"_s)
+        co_return std::nullopt;
+    if (url.host() != u"add"_s) {
+        emit showMainRequested();
+        co_return std::nullopt;
+    }
+    const QUrlQuery query(url);
+    auto item = [&](const QString& name) -> std::optional<QString> {
+        // The first item of a name wins.
+        for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+            if (key == name)
+                return value;
+        }
+        return std::nullopt;
+    };
+    const auto link = item(u"url"_s);
+    if (!link)
+        co_return std::nullopt;
+    AddRequest request;
+    request.url = *link;
+    request.referrer = item(u"referrer"_s);
+    request.filename = item(u"filename"_s);
+    request.userAgent = item(u"ua"_s);
+    request.forceVideo = item(u"video"_s) == u"1"_s;
+    request.interactive = item(u"interactive"_s) == u"1"_s;
+    co_return co_await m_manager.add(request);
+}
+
+QCoro::Task<AddOutcome> AppDelegate::addLink(QString link)
+{
+    QPointer self(this);
+    co_await waitForBoot();
+    if (!self)
+        co_return AddOutcome::refused(tr("Vexlo is quitting"));
+    AddRequest request;
+    request.url = link;
+    request.interactive = true;
+    co_return co_await m_manager.add(request);
 }
 
 void AppDelegate::shutdown()
 {
-    m_manager.saveNow();
-    Log::write(QStringLiteral("quit"));
+    m_manager.shutdown();
     Log::flush();
 }

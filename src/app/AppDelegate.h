@@ -3,33 +3,61 @@
 #include "core/AppSettings.h"
 #include "core/DownloadManager.h"
 #include "core/EventLoopClock.h"
+#include "core/NetworkMonitor.h"
 #include "engines/support/Paths.h"
+#include "platform/LinuxFileManager.h"
+#include "platform/LinuxNotifier.h"
+#include "platform/LogindSleepInhibitor.h"
+#include "platform/SystemReachability.h"
 #include "platform/XdgAutostart.h"
 
 #include <QObject>
+#include <QUrl>
 
-// Builds the long-lived objects of the running program, starts them in order and
-// takes them down again when the program quits.
+class Prompter;
+
+// Builds the long-lived objects of the running program, starts them in order,
+// routes opened links and files to the download manager, and takes everything
+// down again when the program quits.
 class AppDelegate final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit AppDelegate(QObject* parent = nullptr);
+    explicit AppDelegate(Prompter& prompter, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(AppDelegate)
 
     static QString settingsPath();
 
     AppSettings& settings() { return m_settings; }
+    DownloadManager& manager() { return m_manager; }
+    bool isBooted() const { return m_booted; }
 
     QCoro::Task<> start();
-    // Saves the list at once; called when the program is about to quit.
+    // A vexlo:// or magnet: link, or a local .torrent/.metalink file. Whatever
+    // arrives before the download manager has booted waits for it, in order.
+    QCoro::Task<std::optional<AddOutcome>> handle(QUrl url);
+    // Links typed on a command line: plain links are added as a person's request.
+    QCoro::Task<AddOutcome> addLink(QString link);
     void shutdown();
 
+signals:
+    void booted();
+    // Someone asked for the main window (vexlo://open).
+    void showMainRequested();
+
 private:
+    QCoro::Task<> waitForBoot();
+
     EventLoopClock m_clock;
     XdgAutostart m_loginItem;
     AppSettings m_settings;
     Paths m_paths;
+    LinuxFileManager m_fileManager;
+    LinuxNotifier m_notifier;
+    LogindSleepInhibitor m_sleepInhibitor;
+    SystemReachability m_reachability;
+    NetworkMonitor m_network;
     DownloadManager m_manager;
+    bool m_booted = false;
 };

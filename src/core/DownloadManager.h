@@ -1,42 +1,186 @@
 #pragma once
 
+#include "core/AddOutcome.h"
+#include "core/AddRequest.h"
 #include "core/DayActivity.h"
 #include "core/DownloadTask.h"
 #include "core/TaskStore.h"
+#include "engines/aria2/Aria2Engine.h"
+#include "engines/video/VideoEngine.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 
 class AppSettings;
 class Clock;
+class FileManager;
+class NetworkMonitor;
+class Notifier;
 class Paths;
+class Prompter;
+class SleepInhibitor;
 
-// The single owner of the task list.
+// The single owner of the task list and of the two engines. Every intake channel
+// hands it links; it starts each task on the right engine, polls aria2 once a
+// second, drives every task through its states and files away what finishes.
+// Views observe its properties and the row signals.
 class DownloadManager final : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool engineReady READ engineReady NOTIFY engineReadyChanged)
+    Q_PROPERTY(QString engineError READ engineError NOTIFY engineErrorChanged)
+    Q_PROPERTY(qint64 totalDownloadSpeed READ totalDownloadSpeed NOTIFY totalsChanged)
+    Q_PROPERTY(qint64 totalUploadSpeed READ totalUploadSpeed NOTIFY totalsChanged)
+    Q_PROPERTY(QList<double> downloadHistory READ downloadHistory NOTIFY totalsChanged)
+    Q_PROPERTY(QList<double> uploadHistory READ uploadHistory NOTIFY totalsChanged)
+    Q_PROPERTY(int downloadingCount READ downloadingCount NOTIFY countersChanged)
+    Q_PROPERTY(int waitingCount READ waitingCount NOTIFY countersChanged)
+    Q_PROPERTY(int seedingCount READ seedingCount NOTIFY countersChanged)
+    Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged)
 
 public:
-    DownloadManager(AppSettings& settings, const Paths& paths, Clock& clock, QObject* parent = nullptr);
-    Q_DISABLE_COPY_MOVE(DownloadManager)
+    // The desktop services the manager acts through.
+    struct Desktop
+    {
+        Prompter& prompter;
+        FileManager& fileManager;
+        Notifier& notifier;
+        SleepInhibitor& sleepInhibitor;
+        NetworkMonitor& network;
+    };
 
-    // Lays out the download folders and loads what the last run left.
+    DownloadManager(AppSettings& settings, const Paths& paths, Clock& clock, Desktop desktop,
+                    QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(DownloadManager)
+    ~DownloadManager() override;
+
+    static constexpr int historyLength = 60;
+    static constexpr Clock::Duration pollInterval = std::chrono::seconds(1);
+
+    // Start-up, in its fixed order: tools, folders, the stored list, aria2, then the
+    // tasks left over from the last run and the poll.
     QCoro::Task<> bootstrap();
+    // Quitting: stop the video children, shut aria2 down and write the list at once.
+    void shutdown();
+
+    // Intake.
+    QCoro::Task<AddOutcome> add(AddRequest request);
+    // Every link found in `text`; how many ended with a task (new or existing).
+    QCoro::Task<int> addMany(QString text, bool forceVideo = false, std::optional<VideoOptions> video = {});
+    // A .torrent, .metalink or .meta4 file.
+    QCoro::Task<> addTorrentFile(QString path);
+
+    // The user's operations.
+    void start(const QUuid& id);
+    void pause(const QUuid& id);
+    void pauseAll();
+    void resume(const QUuid& id);
+    void resumeAll();
+    void remove(const QUuid& id, bool deleteFiles);
+    void clearCompleted();
+    bool updateLink(const QUuid& id, const QString& link);
+    void reveal(const DownloadTask& task);
+    void openBaseFolder();
 
     const QList<DownloadTask>& tasks() const { return m_tasks; }
+    std::optional<int> index(const QUuid& id) const;
+    std::optional<DownloadTask> task(const QUuid& id) const;
     const ActivityLog& activity() const { return m_activity; }
+
+    bool engineReady() const { return m_engineReady; }
+    QString engineError() const { return m_engineError; }
+    qint64 totalDownloadSpeed() const { return m_totalDownloadSpeed; }
+    qint64 totalUploadSpeed() const { return m_totalUploadSpeed; }
+    QList<double> downloadHistory() const { return m_downloadHistory; }
+    QList<double> uploadHistory() const { return m_uploadHistory; }
+    int downloadingCount() const;
+    int waitingCount() const;
+    int seedingCount() const;
+    int activeCount() const;
 
     // Saves requested within a second of each other are written once.
     void scheduleSave();
     void saveNow();
 
+    Aria2Engine& aria2() { return m_aria2; }
+    // One poll of aria2, as the timer runs it every second.
+    QCoro::Task<> poll();
+
+signals:
+    void engineReadyChanged();
+    void engineErrorChanged();
+    void totalsChanged();
+    void countersChanged();
+    // Row-level changes of tasks(), so a list view redraws only what changed.
+    void taskInserted(int row);
+    void taskRemoved(int row);
+    void taskChanged(int row);
+    void taskListReset();
+
 private:
+    // Task list edits: every change goes through these so that views hear of it.
+    void insertTask(DownloadTask task);
+    void removeTaskAt(int row);
+    template<class Edit>
+    void modify(int row, Edit edit);
+
     void load();
+    Aria2LaunchConfig aria2Config() const;
+    void restoreAfterLaunch();
+    QCoro::Task<> startEngineTask(QUuid id);
+    // Fills in the task's directory when it has none; the new job's GID.
+    QCoro::Task<Expected<QString, Aria2EngineError>> createJob(DownloadTask& task);
+    QCoro::Task<> addMetalink(QString path);
+    QCoro::Task<bool> askDuplicate(DownloadTask existing);
+
+    void schedulePoll();
+    void apply(const Aria2Status& status, int row);
+    void applyNames(const Aria2Status& status, int row);
+    void handleAria2Error(int row, const Aria2Status& status);
+    void pauseInternal(int row, DownloadStatus status);
+    void updateTotals();
+
+    void markCompleted(int row, const QStringList& aria2Files);
+    QString organize(const QString& file, const QString& name);
+    void extractArchive(const QString& archive, const QUuid& taskId);
+    void notifyCompleted(const DownloadTask& task);
+    void recordActivity(qint64 bytes);
+    static void deleteFiles(const DownloadTask& task);
+    void updateSleepAssertion();
+
+    bool isOnline() const;
 
     AppSettings& m_settings;
     const Paths& m_paths;
     Clock& m_clock;
+    Desktop m_desktop;
+    Aria2Engine m_aria2;
+    VideoEngine m_video;
+
     QList<DownloadTask> m_tasks;
     ActivityLog m_activity;
     TaskStore m_store;
+    bool m_engineReady = false;
+    QString m_engineError;
+    qint64 m_totalDownloadSpeed = 0;
+    qint64 m_totalUploadSpeed = 0;
+    QList<double> m_downloadHistory;
+    QList<double> m_uploadHistory;
+    int m_tick = 0;
+    ScheduledWork m_pollTimer;
+    QSet<QUuid> m_spaceChecked;
 };
+
+template<class Edit>
+void DownloadManager::modify(int row, Edit edit)
+{
+    const DownloadTask before = m_tasks[row];
+    edit(m_tasks[row]);
+    if (m_tasks[row] == before)
+        return;
+    emit taskChanged(row);
+    if (m_tasks[row].status != before.status)
+        emit countersChanged();
+}

@@ -1,0 +1,52 @@
+#include "app/InstanceClient.h"
+
+#include "app/SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QThread>
+
+namespace InstanceClient {
+
+std::optional<QJsonObject> send(const QJsonObject& request, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance::socketPath());
+    if (!socket.waitForConnected(2000))
+        return std::nullopt;
+    socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    socket.flush();
+    QByteArray answer;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!answer.endsWith('\n') && !deadline.hasExpired()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)))) {
+            if (socket.state() != QLocalSocket::ConnectedState)
+                break;
+            continue;
+        }
+        answer += socket.readAll();
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    if (!document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+bool launchHeadless(const QString& program)
+{
+    if (!QProcess::startDetached(program, {QStringLiteral("--headless")}))
+        return false;
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        QLocalSocket probe;
+        probe.connectToServer(SingleInstance::socketPath());
+        if (probe.waitForConnected(200))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+} // namespace InstanceClient

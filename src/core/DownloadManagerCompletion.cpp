@@ -1,0 +1,204 @@
+// What happens when a download finishes, and the file operations on a task.
+#include "core/DownloadManager.h"
+
+#include "core/AppSettings.h"
+#include "core/SafeFileName.h"
+#include "engines/support/Log.h"
+#include "engines/support/Paths.h"
+#include "engines/tools/Unpacker.h"
+#include "platform/FileManager.h"
+#include "platform/Notifier.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList& extractable()
+{
+    static const QStringList extensions {u"zip"_s, u"rar"_s, u"7z"_s,  u"tar"_s, u"tgz"_s,
+                                         u"tbz"_s, u"txz"_s, u"gz"_s, u"bz2"_s, u"xz"_s};
+    return extensions;
+}
+
+// Where an archive unpacks: beside it, named like it without ".zip" or ".tar.gz".
+std::optional<QString> extractionFolder(const QString& archive)
+{
+    const QFileInfo info(archive);
+    const QString extension = info.suffix().toLower();
+    const QString name = info.fileName().toLower();
+    if (!extractable().contains(extension))
+        return std::nullopt;
+    // The volumes of a multi-part RAR set, the first one included, are left for the user.
+    static const QRegularExpression rarVolume(u"\\.part\\d+\\.rar$"_s);
+    if (rarVolume.match(name).hasMatch())
+        return std::nullopt;
+    // A lone compressed file is not an archive of files.
+    if ((extension == u"gz"_s || extension == u"bz2"_s || extension == u"xz"_s) && !name.contains(u".tar."_s))
+        return std::nullopt;
+    QString folder = archive.chopped(extension.size() + 1);
+    if (folder.endsWith(u".tar"_s, Qt::CaseInsensitive))
+        folder.chop(4);
+    return Paths::uniqueDestination(folder);
+}
+
+} // namespace
+
+void DownloadManager::markCompleted(int row, const QStringList& aria2Files)
+{
+    if (m_tasks[row].status == DownloadStatus::completed)
+        return;
+    modify(row, [this](DownloadTask& task) {
+        task.status = DownloadStatus::completed;
+        task.completedAt = m_clock.now();
+    });
+    recordActivity(std::max(m_tasks[row].totalBytes, m_tasks[row].completedBytes));
+    modify(row, [](DownloadTask& task) {
+        task.downloadSpeed = 0;
+        task.uploadSpeed = 0;
+        task.etaSeconds.reset();
+        if (task.totalBytes > 0)
+            task.completedBytes = task.totalBytes;
+    });
+
+    if (m_tasks[row].kind == DownloadKind::http && !aria2Files.isEmpty()) {
+        const QString file = aria2Files.first();
+        QString name = QFileInfo(file).fileName();
+        if (m_tasks[row].partialSuffix.value_or(false) && name.endsWith(u".vexlo"_s))
+            name.chop(6);
+        const QString placed = organize(file, name);
+        const QString placedName = QFileInfo(placed).fileName();
+        modify(row, [&](DownloadTask& task) {
+            task.filePath = placed;
+            task.category = FileCategories::from(placedName);
+            task.title = placedName;
+        });
+        if (QFileInfo(placed).suffix().toLower() == u"torrent"_s) {
+            // A downloaded .torrent becomes a torrent task of its own.
+            QPointer self(this);
+            QTimer::singleShot(0, this, [self, placed] {
+                if (self) {
+                    AddRequest request;
+                    request.url = placed;
+                    self->add(request);
+                }
+            });
+        }
+    }
+
+    const DownloadTask& task = m_tasks[row];
+    if (task.gid)
+        m_aria2.remove(*task.gid);
+    Log::write(u"done "_s + rawValue(task.kind) + u' ' + task.title + u' ' + QString::number(task.totalBytes) + u'B');
+    if (m_settings.autoExtract() && task.kind == DownloadKind::http && task.filePath)
+        extractArchive(*task.filePath, task.id);
+    notifyCompleted(task);
+    scheduleSave();
+    updateSleepAssertion();
+}
+
+QString DownloadManager::organize(const QString& file, const QString& name)
+{
+    const QString target = m_paths.folder(FileCategories::from(name));
+    const QFileInfo info(file);
+    if (QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(target) && info.fileName() == name)
+        return file;
+    const QString destination = Paths::uniqueDestination(target + u'/' + name);
+    if (!QFile::rename(file, destination)) {
+        const QByteArray line = "Vexlo: move failed " + file.toUtf8() + " -> " + destination.toUtf8();
+        qWarning("%s", line.constData());
+        std::printf("%s\n", line.constData());
+        std::fflush(stdout);
+        return file;
+    }
+    QFile::remove(file + u".aria2"_s);
+    return destination;
+}
+
+void DownloadManager::extractArchive(const QString& archive, const QUuid& taskId)
+{
+    const auto destination = extractionFolder(archive);
+    if (!destination)
+        return;
+    const bool trash = m_settings.trashArchiveAfterExtract();
+    QPointer self(this);
+    [](QPointer<DownloadManager> self, QString archive, QString destination, bool trash,
+       QUuid taskId) -> QCoro::Task<> {
+        const QString name = QFileInfo(archive).fileName();
+        const Unpacker::Result result =
+            co_await QtConcurrent::run([archive, destination] { return Unpacker::extract(archive, destination); });
+        if (!result.ok) {
+            QDir(destination).removeRecursively();
+            Log::write(u"extract failed "_s + name + u": "_s + result.output.left(200));
+            co_return;
+        }
+        const bool trashed = trash && QFile::moveToTrash(archive);
+        Log::write(u"extracted "_s + name);
+        if (!trashed || !self)
+            co_return;
+        if (const auto row = self->index(taskId)) {
+            self->modify(*row, [&](DownloadTask& task) { task.filePath = destination; });
+            self->scheduleSave();
+        }
+    }(self, archive, *destination, trash, taskId);
+}
+
+void DownloadManager::notifyCompleted(const DownloadTask& task)
+{
+    if (!m_settings.notifyOnComplete())
+        return;
+    m_desktop.notifier.post(Notifier::Notification {
+        task.id.toString(QUuid::WithoutBraces).toUpper(),
+        tr("Download complete"),
+        task.title,
+        task.filePath.value_or(QString()),
+    });
+}
+
+void DownloadManager::recordActivity(qint64 bytes)
+{
+    const QString key = DayActivity::dayKey(m_clock.now().toLocalTime().date());
+    DayActivity& day = m_activity[key];
+    day.bytes += std::max<qint64>(0, bytes);
+    day.files += 1;
+    m_store.saveActivity(m_activity);
+}
+
+void DownloadManager::deleteFiles(const DownloadTask& task)
+{
+    QStringList candidates;
+    if (task.filePath)
+        candidates << *task.filePath << *task.filePath + u".aria2"_s << *task.filePath + u".part"_s;
+    if (task.directory && task.suggestedFilename) {
+        // The name aria2 was given, not the raw suggestion, which may be a path of its own.
+        const QString path = *task.directory + u'/' + SafeFileName::forEngine(*task.suggestedFilename);
+        candidates << path << path + u".aria2"_s << path + u".vexlo"_s << path + u".vexlo.aria2"_s;
+    }
+    for (const QString& path : std::as_const(candidates)) {
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            QFile::moveToTrash(path);
+    }
+}
+
+void DownloadManager::reveal(const DownloadTask& task)
+{
+    if (task.filePath && QFileInfo::exists(*task.filePath))
+        m_desktop.fileManager.reveal(*task.filePath);
+    else
+        m_desktop.fileManager.openFolder(task.directory.value_or(m_paths.folder(task.category)));
+}
+
+void DownloadManager::openBaseFolder()
+{
+    m_desktop.fileManager.openFolder(Paths::ensure(m_settings.baseFolderPath()));
+}

@@ -1,0 +1,315 @@
+// How links become tasks, and how a task gets its aria2 job.
+#include "core/DownloadManager.h"
+
+#include "core/AppSettings.h"
+#include "core/SafeFileName.h"
+#include "engines/support/Log.h"
+#include "engines/support/Paths.h"
+#include "intake/LinkClassifier.h"
+#include "platform/Prompter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString torrentFilePath(const QString& link)
+{
+    return link.startsWith(u"file://"_s) ? QUrl(link).toLocalFile() : link;
+}
+
+// A private copy, so the task keeps working when the user deletes or moves the file they added.
+std::optional<QString> copyTorrent(const QString& path)
+{
+    const QString folder = Paths::ensure(Paths::support() + u"/torrents"_s);
+    const QString copy = folder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".torrent"_s;
+    if (!QFile::copy(path, copy))
+        return std::nullopt;
+    return copy;
+}
+
+} // namespace
+
+QCoro::Task<AddOutcome> DownloadManager::add(AddRequest request)
+{
+    QPointer self(this);
+    const QString link = request.url.trimmed();
+    const auto kind = LinkClassifier::kind(link, request.forceVideo.value_or(false));
+    if (!kind)
+        co_return AddOutcome::refused(tr("Not a link Vexlo can download"));
+
+    for (const DownloadTask& task : std::as_const(m_tasks)) {
+        if (task.source == link && task.status != DownloadStatus::completed && task.status != DownloadStatus::failed)
+            co_return AddOutcome::existing(task);
+    }
+    const auto finished = std::find_if(m_tasks.cbegin(), m_tasks.cend(), [&](const DownloadTask& task) {
+        return task.source == link && task.status == DownloadStatus::completed;
+    });
+    if (finished != m_tasks.cend() && finished->filePath && QFileInfo::exists(*finished->filePath)) {
+        const DownloadTask existing = *finished;
+        if (request.automatic.value_or(false))
+            co_return AddOutcome::alreadyDownloaded(existing);
+        if (request.interactive.value_or(false)) {
+            const bool again = co_await askDuplicate(existing);
+            if (!self || !again)
+                co_return AddOutcome::alreadyDownloaded(existing);
+        }
+    }
+
+    QString source = link;
+    if (*kind == DownloadKind::torrent) {
+        const auto copy = copyTorrent(torrentFilePath(link));
+        if (!copy)
+            co_return AddOutcome::refused(tr("The torrent file could not be read"));
+        source = *copy;
+    }
+
+    DownloadTask task;
+    task.id = QUuid::createUuid();
+    task.kind = *kind;
+    task.source = source;
+    task.title = request.filename.value_or(LinkClassifier::provisionalTitle(link, *kind));
+    task.createdAt = m_clock.now();
+    task.referrer = request.referrer;
+    task.cookies = request.cookies;
+    task.userAgent = request.userAgent;
+    task.suggestedFilename = request.filename;
+    switch (*kind) {
+    case DownloadKind::video:
+        task.video = request.video.value_or(VideoOptions {m_settings.defaultVideoQuality(), false,
+                                                          m_settings.downloadSubtitles(),
+                                                          VideoOptions::defaultSubtitleLangs()});
+        task.category = isAudioOnly(task.video->quality) ? FileCategory::music : FileCategory::videos;
+        break;
+    case DownloadKind::torrent:
+    case DownloadKind::magnet:
+        task.category = FileCategory::torrents;
+        break;
+    case DownloadKind::http:
+        task.category = FileCategories::from(task.title);
+        break;
+    }
+    const bool startPaused = request.startPaused.value_or(false);
+    if (startPaused) {
+        task.status = DownloadStatus::paused;
+        task.userPaused = true;
+    }
+    insertTask(task);
+    scheduleSave();
+    Log::write(u"add "_s + rawValue(task.kind) + u' ' + Log::redact(link));
+
+    // A video whose quality was not chosen waits for the quality question, which
+    // comes with the video queue; until then it starts with the default options.
+    if (!startPaused)
+        start(task.id);
+    co_return AddOutcome::created(index(task.id) ? m_tasks[*index(task.id)] : task);
+}
+
+QCoro::Task<bool> DownloadManager::askDuplicate(DownloadTask existing)
+{
+    QPointer self(this);
+    Prompter::Alert alert;
+    alert.message = tr("You already downloaded this");
+    alert.informativeText = existing.title;
+    alert.buttons = QStringList {tr("Show in Folder"), tr("Download Again"), tr("Cancel")};
+    alert.defaultButton = 0;
+    alert.cancelButton = 2;
+    const int answer = co_await m_desktop.prompter.ask(alert);
+    if (!self)
+        co_return false;
+    if (answer == 0)
+        reveal(existing);
+    co_return answer == 1;
+}
+
+QCoro::Task<int> DownloadManager::addMany(QString text, bool forceVideo, std::optional<VideoOptions> video)
+{
+    QPointer self(this);
+    int added = 0;
+    for (const QString& link : LinkClassifier::extractLinks(text)) {
+        AddRequest request;
+        request.url = link;
+        request.forceVideo = forceVideo;
+        request.video = video;
+        request.interactive = true;
+        const AddOutcome outcome = co_await add(request);
+        if (!self)
+            co_return added;
+        if (outcome.hasTask())
+            ++added;
+    }
+    co_return added;
+}
+
+QCoro::Task<> DownloadManager::addTorrentFile(QString path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == u"torrent"_s) {
+        AddRequest request;
+        request.url = path;
+        co_await add(request);
+    } else if (extension == u"metalink"_s || extension == u"meta4"_s) {
+        co_await addMetalink(path);
+    }
+}
+
+QCoro::Task<> DownloadManager::addMetalink(QString path)
+{
+    QPointer self(this);
+    if (!m_engineReady)
+        co_return;
+    const QString directory = m_paths.incomplete();
+    QJsonObject options;
+    options.insert(u"dir"_s, directory);
+    const QStringList gids = co_await m_aria2.addMetalink(path, options);
+    if (!self)
+        co_return;
+    for (const QString& gid : gids) {
+        DownloadTask task;
+        task.id = QUuid::createUuid();
+        task.kind = DownloadKind::http;
+        task.source = path;
+        task.title = QFileInfo(path).completeBaseName();
+        task.status = DownloadStatus::downloading;
+        task.category = FileCategory::others;
+        task.gid = gid;
+        task.directory = directory;
+        task.createdAt = m_clock.now();
+        insertTask(task);
+    }
+    if (!gids.isEmpty())
+        scheduleSave();
+}
+
+void DownloadManager::start(const QUuid& id)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    m_spaceChecked.remove(id);
+    const bool blocked = m_settings.scheduleBlocksNow() && !m_tasks[*row].ignoreSchedule.value_or(false);
+    modify(*row, [blocked](DownloadTask& task) {
+        task.userPaused = false;
+        task.errorMessage.reset();
+        task.status = blocked ? DownloadStatus::scheduled : DownloadStatus::queued;
+    });
+    if (blocked) {
+        scheduleSave();
+        return;
+    }
+    if (m_tasks[*row].kind != DownloadKind::video)
+        startEngineTask(id);
+    updateSleepAssertion();
+}
+
+QCoro::Task<> DownloadManager::startEngineTask(QUuid id)
+{
+    QPointer self(this);
+    auto row = index(id);
+    if (!m_engineReady || !row)
+        co_return;
+    DownloadTask copy = m_tasks[*row];
+    if (copy.kind == DownloadKind::video)
+        co_return;
+
+    if (copy.gid) {
+        const QString gid = *copy.gid;
+        const auto status = co_await m_aria2.status(gid);
+        if (!self)
+            co_return;
+        if (status && status->status == u"paused"_s) {
+            const auto unpaused = co_await m_aria2.unpause(gid);
+            if (!self)
+                co_return;
+            if (unpaused) {
+                if (const auto now = index(id))
+                    modify(*now, [](DownloadTask& task) { task.status = DownloadStatus::downloading; });
+                co_return;
+            }
+        } else if (status && (status->status == u"active"_s || status->status == u"waiting"_s)) {
+            co_return;
+        } else if (status) {
+            co_await m_aria2.remove(gid);
+            if (!self)
+                co_return;
+        }
+        // The task may have changed while aria2 answered.
+        row = index(id);
+        if (!row)
+            co_return;
+        copy = m_tasks[*row];
+    }
+
+    const auto created = co_await createJob(copy);
+    if (!self)
+        co_return;
+    row = index(id);
+    if (!row)
+        co_return;
+    if (!created) {
+        modify(*row, [&](DownloadTask& task) {
+            task.status = DownloadStatus::failed;
+            task.errorMessage = created.error().description();
+        });
+        scheduleSave();
+        co_return;
+    }
+    const bool pausedMeanwhile = m_tasks[*row].userPaused;
+    copy.gid = *created;
+    copy.status = pausedMeanwhile ? DownloadStatus::paused : DownloadStatus::downloading;
+    copy.userPaused = pausedMeanwhile;
+    modify(*row, [&](DownloadTask& task) { task = copy; });
+    if (pausedMeanwhile)
+        m_aria2.pause(*created);
+    scheduleSave();
+}
+
+QCoro::Task<Expected<QString, Aria2EngineError>> DownloadManager::createJob(DownloadTask& task)
+{
+    // "continue" lets a new job pick up the bytes an earlier one left on disk.
+    QJsonObject options;
+    options.insert(u"continue"_s, u"true"_s);
+    options.insert(u"gid"_s, Aria2Engine::makeGID());
+    switch (task.kind) {
+    case DownloadKind::http: {
+        if (!task.directory)
+            task.directory = m_paths.incomplete();
+        options.insert(u"dir"_s, *task.directory);
+        if (task.suggestedFilename && !task.suggestedFilename->isEmpty()) {
+            const QString suffix = task.partialSuffix.value_or(false) ? u".vexlo"_s : QString();
+            options.insert(u"out"_s, SafeFileName::forEngine(*task.suggestedFilename, suffix));
+        }
+        if (task.cookies && !task.cookies->isEmpty())
+            options.insert(u"header"_s, QJsonArray::fromStringList(QStringList(u"Cookie: "_s + *task.cookies)));
+        if (task.referrer && !task.referrer->isEmpty())
+            options.insert(u"referer"_s, *task.referrer);
+        if (task.userAgent && !task.userAgent->isEmpty())
+            options.insert(u"user-agent"_s, *task.userAgent);
+        co_return co_await m_aria2.addUri(QStringList(task.source), options);
+    }
+    case DownloadKind::torrent:
+        if (!task.directory)
+            task.directory = m_paths.folder(FileCategory::torrents);
+        options.insert(u"dir"_s, *task.directory);
+        options.insert(u"check-integrity"_s, u"true"_s);
+        co_return co_await m_aria2.addTorrent(task.source, options);
+    case DownloadKind::magnet:
+        if (!task.directory)
+            task.directory = m_paths.folder(FileCategory::torrents);
+        options.insert(u"dir"_s, *task.directory);
+        // Once aria2 has saved the metadata, a restart needs no peers to find it again.
+        if (task.metadataPath && QFileInfo(*task.metadataPath).suffix() == u"torrent"_s
+            && QFileInfo::exists(*task.metadataPath)) {
+            options.insert(u"check-integrity"_s, u"true"_s);
+            co_return co_await m_aria2.addTorrent(*task.metadataPath, options);
+        }
+        co_return co_await m_aria2.addUri(QStringList(task.source), options);
+    case DownloadKind::video:
+        break;
+    }
+    co_return Unexpected(Aria2EngineError::rpc(tr("Video pages are not downloaded by aria2")));
+}

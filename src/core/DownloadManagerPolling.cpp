@@ -1,0 +1,351 @@
+// The once-a-second poll of aria2, the task state machine it drives, and the
+// user's operations on tasks.
+#include "core/DownloadManager.h"
+
+#include "core/AppSettings.h"
+#include "core/SafeFileName.h"
+#include "engines/support/Log.h"
+#include "intake/LinkClassifier.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrlQuery>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isPolled(const DownloadTask& task)
+{
+    return task.kind != DownloadKind::video && task.gid
+        && (task.status == DownloadStatus::queued || task.status == DownloadStatus::fetchingInfo
+            || task.status == DownloadStatus::downloading || task.status == DownloadStatus::seeding);
+}
+
+// aria2 saves a magnet's metadata in the download folder as <info hash>.torrent.
+std::optional<QString> metadataFileName(const QString& magnet)
+{
+    const QUrlQuery query(QUrl(magnet).query());
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (name != u"xt"_s)
+            continue;
+        const QStringList parts = value.split(u':', Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            return std::nullopt;
+        return parts.last().toLower() + u".torrent"_s;
+    }
+    return std::nullopt;
+}
+
+QString lastPathComponent(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+void DownloadManager::schedulePoll()
+{
+    m_pollTimer = m_clock.schedule(pollInterval, [this] {
+        schedulePoll();
+        // Polls may overlap when aria2 is slow: each applies its answers as they come.
+        poll();
+    });
+}
+
+QCoro::Task<> DownloadManager::poll()
+{
+    QPointer self(this);
+    QStringList gids;
+    for (const DownloadTask& task : std::as_const(m_tasks)) {
+        if (isPolled(task))
+            gids << *task.gid;
+    }
+    if (!gids.isEmpty()) {
+        const QHash<QString, Aria2Status> statuses = co_await m_aria2.statuses(gids);
+        if (!self)
+            co_return;
+        QHash<QString, int> rows;
+        rows.reserve(m_tasks.size());
+        for (int row = m_tasks.size() - 1; row >= 0; --row) {
+            if (m_tasks[row].gid)
+                rows.insert(*m_tasks[row].gid, row);
+        }
+        for (const Aria2Status& status : statuses) {
+            // Applying a status may complete, pause or re-add the task, but never moves rows.
+            if (const auto it = rows.constFind(status.gid); it != rows.cend() && m_tasks[*it].gid == status.gid)
+                apply(status, *it);
+        }
+    }
+    ++m_tick;
+    updateTotals();
+}
+
+void DownloadManager::updateTotals()
+{
+    qint64 down = 0;
+    qint64 up = 0;
+    for (const DownloadTask& task : std::as_const(m_tasks)) {
+        if (task.status == DownloadStatus::downloading)
+            down += task.downloadSpeed;
+        if (task.status == DownloadStatus::downloading || task.status == DownloadStatus::seeding)
+            up += task.uploadSpeed;
+    }
+    m_totalDownloadSpeed = down;
+    m_totalUploadSpeed = up;
+    m_downloadHistory.removeFirst();
+    m_downloadHistory.append(double(down));
+    m_uploadHistory.removeFirst();
+    m_uploadHistory.append(double(up));
+    emit totalsChanged();
+}
+
+void DownloadManager::apply(const Aria2Status& status, int row)
+{
+    if (!status.followedBy.isEmpty()) {
+        // A magnet's metadata is in: the real download goes on under a new GID.
+        modify(row, [&](DownloadTask& task) {
+            task.gid = status.followedBy.first();
+            if (status.torrentName)
+                task.title = *status.torrentName;
+            if (task.directory) {
+                if (const auto name = metadataFileName(task.source))
+                    task.metadataPath = *task.directory + u'/' + *name;
+            }
+        });
+        scheduleSave();
+        return;
+    }
+
+    modify(row, [&](DownloadTask& task) {
+        task.totalBytes = status.totalLength;
+        task.completedBytes = status.completedLength;
+        task.downloadSpeed = status.downloadSpeed;
+        task.uploadSpeed = status.uploadSpeed;
+        task.connections = status.connections;
+        task.seeders = status.numSeeders;
+        task.etaSeconds = status.downloadSpeed >= 1
+            ? std::optional<int>(int((status.totalLength - status.completedLength) / status.downloadSpeed))
+            : std::nullopt;
+    });
+
+    applyNames(status, row);
+
+    const QString& word = status.status;
+    if (word == u"active"_s) {
+        const bool seeding = status.totalLength > 0 && status.isBitTorrent
+            && status.completedLength >= status.totalLength;
+        modify(row, [seeding](DownloadTask& task) {
+            task.status = seeding ? DownloadStatus::seeding : DownloadStatus::downloading;
+        });
+    } else if (word == u"waiting"_s) {
+        modify(row, [](DownloadTask& task) { task.status = DownloadStatus::queued; });
+    } else if (word == u"paused"_s) {
+        modify(row, [](DownloadTask& task) {
+            // The system paused the job itself for these two.
+            if (task.status != DownloadStatus::waitingNetwork && task.status != DownloadStatus::scheduled)
+                task.status = DownloadStatus::paused;
+        });
+    } else if (word == u"complete"_s) {
+        if (m_tasks[row].isTorrentLike() && status.torrentName && status.dir) {
+            modify(row, [&](DownloadTask& task) {
+                task.filePath = *status.dir + u'/' + SafeFileName::forEngine(*status.torrentName);
+            });
+        }
+        markCompleted(row, status.filePaths);
+    } else if (word == u"error"_s) {
+        handleAria2Error(row, status);
+    }
+}
+
+void DownloadManager::applyNames(const Aria2Status& status, int row)
+{
+    const DownloadTask& task = m_tasks[row];
+    if (task.isTorrentLike()) {
+        if (status.torrentName && !status.torrentName->isEmpty())
+            modify(row, [&](DownloadTask& t) { t.title = *status.torrentName; });
+        return;
+    }
+    if (task.kind != DownloadKind::http || status.filePaths.isEmpty())
+        return;
+    QString name = lastPathComponent(status.filePaths.first());
+    if (task.partialSuffix.value_or(false) && name.endsWith(u".vexlo"_s))
+        name.chop(6);
+    if (name.isEmpty() || task.suggestedFilename == name)
+        return;
+    modify(row, [&](DownloadTask& t) {
+        t.suggestedFilename = name;
+        t.title = name;
+        t.category = FileCategories::from(name);
+    });
+    scheduleSave();
+}
+
+void DownloadManager::handleAria2Error(int row, const Aria2Status& status)
+{
+    const std::optional<QString>& code = status.errorCode;
+    const bool networkProblem = Aria2Engine::isNetworkError(code) || !isOnline();
+    const DownloadTask& task = m_tasks[row];
+    bool retry = false;
+    if (task.retryCount >= m_settings.maxRetries())
+        retry = false;
+    else if (networkProblem)
+        retry = true;
+    else
+        retry = code == u"1"_s;
+
+    if (!retry) {
+        const QString message = status.errorMessage.value_or(u"aria2 error ("_s + code.value_or(u"?"_s) + u')');
+        modify(row, [&](DownloadTask& t) {
+            t.status = DownloadStatus::failed;
+            t.errorMessage = message;
+            t.downloadSpeed = 0;
+        });
+        Log::write(u"failed "_s + m_tasks[row].title + u": "_s + message);
+        scheduleSave();
+        updateSleepAssertion();
+        return;
+    }
+
+    const bool online = isOnline();
+    modify(row, [online](DownloadTask& t) {
+        ++t.retryCount;
+        t.status = online ? DownloadStatus::queued : DownloadStatus::waitingNetwork;
+        t.downloadSpeed = 0;
+    });
+    scheduleSave();
+    const QUuid id = m_tasks[row].id;
+    const auto delay = std::chrono::seconds(std::min(5 * m_tasks[row].retryCount, 60));
+    QPointer self(this);
+    m_clock.schedule(delay, [self, id] {
+        if (!self)
+            return;
+        const auto row = self->index(id);
+        // A task that went offline meanwhile comes back with the network instead.
+        if (row && self->m_tasks[*row].status == DownloadStatus::queued)
+            self->startEngineTask(id);
+    }).detach();
+}
+
+void DownloadManager::pauseInternal(int row, DownloadStatus status)
+{
+    modify(row, [status](DownloadTask& task) {
+        task.status = status;
+        task.downloadSpeed = 0;
+        task.uploadSpeed = 0;
+        task.etaSeconds.reset();
+    });
+    const DownloadTask& task = m_tasks[row];
+    if (task.kind == DownloadKind::video)
+        m_video.stop(task.id);
+    else if (task.gid)
+        m_aria2.pause(*task.gid);
+    scheduleSave();
+    updateSleepAssertion();
+}
+
+void DownloadManager::pause(const QUuid& id)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    modify(*row, [](DownloadTask& task) { task.userPaused = true; });
+    pauseInternal(*row, DownloadStatus::paused);
+}
+
+void DownloadManager::pauseAll()
+{
+    for (int row = 0; row < m_tasks.size(); ++row) {
+        if (canPause(m_tasks[row].status)) {
+            modify(row, [](DownloadTask& task) { task.userPaused = true; });
+            pauseInternal(row, DownloadStatus::paused);
+        }
+    }
+}
+
+void DownloadManager::resume(const QUuid& id)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    const DownloadStatus status = m_tasks[*row].status;
+    if (!canResume(status) && status != DownloadStatus::queued)
+        return;
+    const bool blocked = m_settings.scheduleBlocksNow();
+    modify(*row, [blocked](DownloadTask& task) {
+        task.retryCount = 0;
+        if (blocked)
+            task.ignoreSchedule = true;
+    });
+    start(id);
+}
+
+void DownloadManager::resumeAll()
+{
+    QList<QUuid> ids;
+    for (const DownloadTask& task : std::as_const(m_tasks)) {
+        if (canResume(task.status))
+            ids << task.id;
+    }
+    for (const QUuid& id : ids)
+        resume(id);
+}
+
+void DownloadManager::remove(const QUuid& id, bool withFiles)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    const DownloadTask task = m_tasks[*row];
+    removeTaskAt(*row);
+    if (task.kind == DownloadKind::video)
+        m_video.stop(task.id);
+    [](QPointer<DownloadManager> self, DownloadTask task, bool withFiles) -> QCoro::Task<> {
+        if (task.gid && self)
+            co_await self->m_aria2.remove(*task.gid);
+        if (withFiles)
+            deleteFiles(task);
+        if (task.kind == DownloadKind::torrent)
+            QFile::remove(task.source);
+    }(this, task, withFiles);
+    scheduleSave();
+    updateSleepAssertion();
+}
+
+void DownloadManager::clearCompleted()
+{
+    for (int row = m_tasks.size() - 1; row >= 0; --row) {
+        if (m_tasks[row].status == DownloadStatus::completed)
+            removeTaskAt(row);
+    }
+    scheduleSave();
+}
+
+bool DownloadManager::updateLink(const QUuid& id, const QString& newLink)
+{
+    const QString link = newLink.trimmed();
+    const auto row = index(id);
+    if (!row || m_tasks[*row].kind != DownloadKind::http || m_tasks[*row].status == DownloadStatus::completed
+        || LinkClassifier::kind(link, false) != DownloadKind::http)
+        return false;
+    const std::optional<QString> oldGid = m_tasks[*row].gid;
+    modify(*row, [&](DownloadTask& task) {
+        task.source = link;
+        task.gid.reset();
+        task.retryAt.reset();
+        task.errorMessage.reset();
+        task.retryCount = 0;
+        task.downloadSpeed = 0;
+        task.status = DownloadStatus::paused;
+    });
+    scheduleSave();
+    Log::write(u"update link "_s + m_tasks[*row].title + u" -> "_s + Log::redact(link));
+    // Same directory and file name: the new job continues from the bytes on disk.
+    [](QPointer<DownloadManager> self, std::optional<QString> oldGid, QUuid id) -> QCoro::Task<> {
+        if (oldGid && self)
+            co_await self->m_aria2.remove(*oldGid);
+        if (self)
+            self->start(id);
+    }(this, oldGid, id);
+    return true;
+}

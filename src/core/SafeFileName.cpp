@@ -1,0 +1,43 @@
+#include "core/SafeFileName.h"
+
+namespace {
+
+constexpr qsizetype maxNameBytes = 255;
+
+QString truncatedToBytes(const QString& name, qsizetype maxBytes)
+{
+    if (name.toUtf8().size() <= maxBytes)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    // An extension longer than a few words is no extension worth keeping.
+    const QString extension = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QString();
+    QString base = name.left(name.size() - extension.size());
+    const qsizetype budget = maxBytes - extension.toUtf8().size();
+    while (!base.isEmpty() && base.toUtf8().size() > budget) {
+        base.chop(1);
+        // Never cut a surrogate pair in half.
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
+    return base + extension;
+}
+
+} // namespace
+
+namespace SafeFileName {
+
+QString forEngine(const QString& suggested, const QString& suffix)
+{
+    static const QString replaced = QStringLiteral("/:\\?%*|\"<>");
+    QString name;
+    name.reserve(suggested.size());
+    for (const QChar c : suggested) {
+        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        name += control || replaced.contains(c) ? u'_' : c;
+    }
+    if (name.isEmpty() || name == u"." || name == u"..")
+        name = QStringLiteral("_");
+    return truncatedToBytes(name, maxNameBytes - suffix.toUtf8().size()) + suffix;
+}
+
+} // namespace SafeFileName

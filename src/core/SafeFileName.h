@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// File names that come from outside (a browser's suggestion, a server, a torrent)
+// made safe to write inside a download folder: never a path, never a special
+// name, never longer than a file system allows.
+namespace SafeFileName {
+
+// The name handed to aria2 as its "out" option: path and shell-special characters
+// become underscores, as do control characters; "." and ".." become "_"; the name
+// is cut so that it and `suffix` fit in 255 bytes, keeping its extension.
+QString forEngine(const QString& suggested, const QString& suffix = {});
+
+} // namespace SafeFileName

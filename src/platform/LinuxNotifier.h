@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Notifier.h"
+
+#include <QHash>
+#include <QObject>
+
+class FileManager;
+
+// Notifications through org.freedesktop.Notifications. Clicking one shows its file.
+// Without a session bus or a notification daemon, notifications are dropped quietly.
+class LinuxNotifier final : public QObject, public Notifier
+{
+    Q_OBJECT
+
+public:
+    explicit LinuxNotifier(FileManager& fileManager, QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(LinuxNotifier)
+
+    void post(const Notification& notification) override;
+
+private slots:
+    void actionInvoked(uint id, const QString& action);
+
+private:
+    FileManager& m_fileManager;
+    // Notification number → the path it shows when clicked.
+    QHash<uint, QString> m_paths;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+// Every question Vexlo puts to a person. The app answers with dialogs, headless
+// mode with each question's safe answer, tests with scripted answers. A question
+// never blocks the event loop: callers co_await the answer.
+class Prompter
+{
+public:
+    struct Alert
+    {
+        QString message;
+        QString informativeText;
+        QStringList buttons;
+        int defaultButton = 0;
+        // The answer when nobody can be asked, or when the question times out.
+        int cancelButton = -1;
+        // Some questions answer themselves after a while (a countdown).
+        std::optional<std::chrono::seconds> timeout;
+        int timeoutButton = -1;
+    };
+
+    struct TextQuestion
+    {
+        QString message;
+        QString informativeText;
+        QString prefill;
+        QString placeholder;
+    };
+
+    virtual ~Prompter() = default;
+
+    // The index of the chosen button.
+    virtual QCoro::Task<int> ask(Alert alert) = 0;
+    // None when the person cancels.
+    virtual QCoro::Task<std::optional<QString>> askText(TextQuestion question) = 0;
+    // A message with nothing to decide.
+    virtual void inform(QString message, QString informativeText) = 0;
+};

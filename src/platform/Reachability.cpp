@@ -1,0 +1,3 @@
+#include "platform/Reachability.h"
+
+Reachability::~Reachability() = default;

@@ -1,0 +1,11 @@
+#include "support/FakeDesktop.h"
+
+void FakeReachability::report(bool online)
+{
+    emit reported(online);
+}
+
+void FakeReachability::wake()
+{
+    emit woke();
+}
