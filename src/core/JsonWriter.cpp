@@ -1,5 +1,8 @@
 #include "core/JsonWriter.h"
 
+#include <algorithm>
+#include <cstdio>
+
 JsonWriter::JsonWriter(Style style)
     : m_style(style)
 {
@@ -84,7 +87,14 @@ void JsonWriter::value(bool flag)
 
 void JsonWriter::value(const QDateTime& date)
 {
-    value(date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
+    const QDateTime utc = date.toUTC();
+    const QDate day = utc.date();
+    const QTime time = utc.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "\"%04d-%02d-%02dT%02d:%02d:%02dZ\"", day.year(), day.month(), day.day(),
+                  time.hour(), time.minute(), time.second());
+    beforeValue();
+    m_out += text;
 }
 
 void JsonWriter::value(const QUuid& uuid)
@@ -96,6 +106,13 @@ void JsonWriter::writeString(QStringView text)
 {
     m_out += '"';
     const QByteArray utf8 = text.toUtf8();
+    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; };
+    // Most text needs no escaping at all: copy it in one go.
+    if (std::none_of(utf8.begin(), utf8.end(), needsEscape)) {
+        m_out += utf8;
+        m_out += '"';
+        return;
+    }
     for (const char c : utf8) {
         switch (c) {
         case '"':
@@ -114,7 +131,7 @@ void JsonWriter::writeString(QStringView text)
             m_out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
+            if (needsEscape(c)) {
                 char escaped[7];
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
                 m_out += escaped;

@@ -10,7 +10,9 @@ TaskStore::TaskStore(QString folder, Clock& clock, Snapshot snapshot)
     : m_folder(std::move(folder))
     , m_clock(clock)
     , m_snapshot(std::move(snapshot))
+    , m_writer(std::make_unique<QThreadPool>())
 {
+    m_writer->setMaxThreadCount(1);
 }
 
 QString TaskStore::tasksPath() const
@@ -59,13 +61,22 @@ void TaskStore::moveAside(const QString& path)
 
 void TaskStore::scheduleSave()
 {
-    m_pendingSave = m_clock.schedule(saveDelay, [this] { saveNow(); });
+    m_pendingSave = m_clock.schedule(saveDelay, [this] {
+        // The copy is cheap (the list shares its data); encoding is not.
+        m_writer->start([tasks = m_snapshot(), path = tasksPath()] { AtomicFile::write(path, encodeTaskList(tasks)); });
+    });
 }
 
 bool TaskStore::saveNow()
 {
     m_pendingSave.cancel();
+    waitForPendingWrites();
     return AtomicFile::write(tasksPath(), encodeTaskList(m_snapshot()));
+}
+
+void TaskStore::waitForPendingWrites()
+{
+    m_writer->waitForDone();
 }
 
 bool TaskStore::saveActivity(const ActivityLog& activity)

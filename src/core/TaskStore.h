@@ -4,11 +4,15 @@
 #include "core/DayActivity.h"
 #include "core/DownloadTask.h"
 
+#include <QThreadPool>
+
 #include <functional>
+#include <memory>
 
 // tasks.json and activity.json in the support folder. A burst of changes is
-// written once, a second after the last one; a file that cannot be read is moved
-// aside rather than overwritten, so nothing the user had is silently lost.
+// written once, a second after the last one, encoded and written on a background
+// thread so that a long list never stalls the main thread; a file that cannot be
+// read is moved aside rather than overwritten, so nothing the user had is lost.
 class TaskStore
 {
 public:
@@ -26,7 +30,10 @@ public:
     Loaded load();
 
     void scheduleSave();
+    // Writes at once, after any background write still under way.
     bool saveNow();
+    // Blocks until the background writes handed out so far are on disk.
+    void waitForPendingWrites();
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     bool saveActivity(const ActivityLog& activity);
 
@@ -42,4 +49,6 @@ private:
     Clock& m_clock;
     Snapshot m_snapshot;
     ScheduledWork m_pendingSave;
+    // One thread, so background writes land in the order they were made.
+    std::unique_ptr<QThreadPool> m_writer;
 };

@@ -77,6 +77,7 @@ private slots:
         m_clock.advance(1ms);
         QCOMPARE(m_snapshots, 1);
         // The write holds the list as it was when it ran, newest first.
+        store.waitForPendingWrites();
         const auto saved = decodeTaskList(readFile(store.tasksPath()));
         QVERIFY(saved);
         QCOMPARE(saved->size(), 10);
