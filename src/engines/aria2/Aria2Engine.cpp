@@ -65,8 +65,7 @@ void askToQuit(int port, const QString& token)
 Aria2Engine::Aria2Engine(Clock& clock, QObject* parent)
     : Aria2Rpc(clock, QUuid::createUuid().toString(QUuid::Id128).toUpper(), 0, parent)
     , m_clock(clock)
-{
-}
+{ }
 
 Aria2Engine::~Aria2Engine()
 {
@@ -99,7 +98,8 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
     child->setStandardInputFile(QProcess::nullDevice());
     child->setStandardOutputFile(QProcess::nullDevice());
     auto box = std::make_shared<StderrBox>();
-    connect(child, &QProcess::readyReadStandardError, child, [child, box] { box->append(child->readAllStandardError()); });
+    connect(
+        child, &QProcess::readyReadStandardError, child, [child, box] { box->append(child->readAllStandardError()); });
     // Connected before the launch, so that a death during the readiness wait is reported too.
     connect(child, &QProcess::finished, this, [this] {
         if (m_shuttingDown)
@@ -141,20 +141,23 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::awaitReadines
     co_return Unexpected(failureReport(*child, *box, executable));
 }
 
-Aria2Engine::EngineError Aria2Engine::failureReport(const QProcess& child, const StderrBox& box, const QString& executable) const
+Aria2Engine::EngineError Aria2Engine::failureReport(
+    const QProcess& child, const StderrBox& box, const QString& executable) const
 {
     // aria2c may echo its command line, and with it the secret.
     const QString text = conceal(box.text());
     const QString tail = text.right(reportedTail);
     const QString last = StderrBox::lastLineOf(text);
     if (child.state() != QProcess::NotRunning) {
-        Log::write(QStringLiteral("aria2c RPC not responding on port ") + QString::number(port()) + QStringLiteral(": ") + tail);
+        Log::write(QStringLiteral("aria2c RPC not responding on port ") + QString::number(port()) + QStringLiteral(": ")
+            + tail);
         return EngineError::rpc(last.isEmpty()
                 ? QCoreApplication::translate("Aria2Engine", "aria2 RPC is not responding")
                 : QCoreApplication::translate("Aria2Engine", "aria2 RPC is not responding: %1").arg(last));
     }
     const QString status = QString::number(child.exitCode());
-    Log::write(QStringLiteral("aria2c exited at launch (status ") + status + QStringLiteral(") ") + executable + QStringLiteral(": ") + tail);
+    Log::write(QStringLiteral("aria2c exited at launch (status ") + status + QStringLiteral(") ") + executable
+        + QStringLiteral(": ") + tail);
     return EngineError::rpc(last.isEmpty()
             ? QCoreApplication::translate("Aria2Engine", "aria2 could not start (exit code %1)").arg(status)
             : QCoreApplication::translate("Aria2Engine", "aria2 could not start: %1").arg(last));

@@ -31,7 +31,8 @@ public:
     Q_DISABLE_COPY_MOVE(Aria2Engine)
     ~Aria2Engine() override;
 
-    // Completes once aria2c answers. On failure a child that still runs is kept, for a
+    // Completes once aria2c answers, on a newly chosen port. A child of an earlier start
+    // is ended first, without a report. On failure a child that still runs is kept, for a
     // later restart or shutdown to end.
     QCoro::Task<Expected<void, EngineError>> start(LaunchConfig config);
     // Ends the current child without reporting it and starts a new one; refused with
@@ -61,7 +62,8 @@ signals:
 
 private:
     void retireChild();
-    QCoro::Task<Expected<void, EngineError>> awaitReadiness(QPointer<QProcess> child, std::shared_ptr<StderrBox> box, QString executable);
+    QCoro::Task<Expected<void, EngineError>> awaitReadiness(
+        QPointer<QProcess> child, std::shared_ptr<StderrBox> box, QString executable);
     EngineError failureReport(const QProcess& child, const StderrBox& box, const QString& executable) const;
 
     Clock& m_clock;

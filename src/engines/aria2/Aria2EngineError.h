@@ -40,8 +40,7 @@ private:
     Aria2EngineError(Kind kind, QString detail)
         : m_kind(kind)
         , m_detail(std::move(detail))
-    {
-    }
+    { }
 
     Kind m_kind = Kind::notRunning;
     QString m_detail;

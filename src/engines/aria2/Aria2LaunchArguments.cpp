@@ -17,7 +17,8 @@ namespace Aria2LaunchArguments {
 
 QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
 {
-    const QString speedLimit = config.speedLimitKB < 1 ? QStringLiteral("0") : QString::number(config.speedLimitKB) + u'K';
+    const QString speedLimit
+        = config.speedLimitKB < 1 ? QStringLiteral("0") : QString::number(config.speedLimitKB) + u'K';
     QStringList arguments {
         // Without this aria2c reads the user's own aria2.conf, whose hooks and RPC settings
         // would then run inside Vexlo's engine.
@@ -39,7 +40,8 @@ QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
         QStringLiteral("--disk-cache=64M"),
         QStringLiteral("--max-concurrent-downloads=") + QString::number(config.maxConcurrent),
         QStringLiteral("--split=") + QString::number(config.connectionsPerServer),
-        QStringLiteral("--max-connection-per-server=") + QString::number(std::clamp(config.connectionsPerServer, 1, 16)),
+        QStringLiteral("--max-connection-per-server=")
+            + QString::number(std::clamp(config.connectionsPerServer, 1, 16)),
         QStringLiteral("--min-split-size=1M"),
         QStringLiteral("--max-tries=") + QString::number(config.maxRetries),
         QStringLiteral("--retry-wait=5"),
@@ -48,8 +50,9 @@ QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
         QStringLiteral("--lowest-speed-limit=0"),
         QStringLiteral("--content-disposition-default-utf8=true"),
         QStringLiteral("--http-accept-gzip=true"),
-        QStringLiteral("--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
-                       "Chrome/131.0.0.0 Safari/537.36"),
+        QStringLiteral(
+            "--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+            "Chrome/131.0.0.0 Safari/537.36"),
         QStringLiteral("--max-overall-download-limit=") + speedLimit,
         QStringLiteral("--follow-torrent=false"),
         QStringLiteral("--bt-save-metadata=true"),
@@ -63,7 +66,8 @@ QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
         QStringLiteral("--listen-port=") + QString::number(config.btListenPort),
         QStringLiteral("--dht-listen-port=") + QString::number(config.btListenPort),
         QStringLiteral("--dht-file-path=") + launch.dhtFilePath,
-        QStringLiteral("--seed-ratio=") + (config.seedAfterComplete ? decimalText(config.seedRatio) : QStringLiteral("0.0")),
+        QStringLiteral("--seed-ratio=")
+            + (config.seedAfterComplete ? decimalText(config.seedRatio) : QStringLiteral("0.0")),
         QStringLiteral("--seed-time=") + (config.seedAfterComplete ? QStringLiteral("1440") : QStringLiteral("0")),
         QStringLiteral("--bt-tracker-connect-timeout=10"),
         QStringLiteral("--bt-tracker-timeout=10"),

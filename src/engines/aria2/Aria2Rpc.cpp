@@ -47,8 +47,7 @@ Aria2Rpc::Aria2Rpc(Clock& clock, QString secret, int port, QObject* parent)
     , m_clock(clock)
     , m_secret(std::move(secret))
     , m_port(port)
-{
-}
+{ }
 
 Aria2Rpc::~Aria2Rpc() = default;
 
@@ -64,7 +63,8 @@ QString Aria2Rpc::conceal(QString text) const
 
 QNetworkRequest Aria2Rpc::request(int port)
 {
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/jsonrpc")));
+    QNetworkRequest request(
+        QUrl(QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/jsonrpc")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(int(std::chrono::milliseconds(transferTimeout).count()));
     return request;
@@ -93,7 +93,8 @@ Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QByteArray& body
     const QJsonValue error = answer.value(QLatin1StringView("error"));
     if (error.isObject()) {
         const QJsonValue message = error.toObject().value(QLatin1StringView("message"));
-        return Unexpected(Error::rpc(message.isString() ? message.toString() : QCoreApplication::translate("Aria2Engine", "RPC error")));
+        return Unexpected(Error::rpc(
+            message.isString() ? message.toString() : QCoreApplication::translate("Aria2Engine", "RPC error")));
     }
     return answer.value(QLatin1StringView("result"));
 }
@@ -242,7 +243,8 @@ QCoro::Task<QHash<QString, Aria2Status>> Aria2Rpc::statuses(QStringList gids)
         params.append(token());
         params.append(gid);
         params.append(keys);
-        calls.append(QJsonObject {{QStringLiteral("methodName"), QStringLiteral("aria2.tellStatus")}, {QStringLiteral("params"), params}});
+        calls.append(QJsonObject {
+            {QStringLiteral("methodName"), QStringLiteral("aria2.tellStatus")}, {QStringLiteral("params"), params}});
     }
     QJsonArray params;
     params.append(calls);

@@ -69,7 +69,8 @@ std::optional<QString> bundledBin()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     // An installed program sits in <prefix>/bin; a build tree keeps its tools beside the program.
-    const QStringList candidates {programFolder + QStringLiteral("/../libexec/vexlo/bin"), programFolder + QStringLiteral("/bin")};
+    const QStringList candidates {
+        programFolder + QStringLiteral("/../libexec/vexlo/bin"), programFolder + QStringLiteral("/bin")};
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isDir())
             return QDir::cleanPath(candidate);

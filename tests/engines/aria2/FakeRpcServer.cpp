@@ -46,7 +46,8 @@ void FakeRpcServer::serve(QTcpSocket* socket)
     m_requests << request;
 
     const Answer reply = answer(request);
-    socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nContent-Type: application/json\r\nContent-Length: "
-                  + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+    socket->write("HTTP/1.1 " + QByteArray::number(reply.status)
+        + " Scripted\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(reply.body.size())
+        + "\r\nConnection: close\r\n\r\n" + reply.body);
     socket->disconnectFromHost();
 }

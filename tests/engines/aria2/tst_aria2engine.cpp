@@ -274,7 +274,8 @@ void TestAria2Engine::startsAria2cWithItsOwnPortAndSecret()
 
     // Each engine reaches its own aria2c: a GID added through one is unknown to the other.
     const QString gid = Aria2Engine::makeGID();
-    const auto added = awaitTask(first.addUri({"http://127.0.0.1:9/never"}, {{"gid", gid}, {"pause", "true"}}), &m_clock);
+    const auto added
+        = awaitTask(first.addUri({"http://127.0.0.1:9/never"}, {{"gid", gid}, {"pause", "true"}}), &m_clock);
     QVERIFY(added && added->hasValue());
     QCOMPARE(added->value(), gid);
     QCOMPARE(awaitTask(first.statuses({gid}), &m_clock)->value(gid).status, QStringLiteral("paused"));
@@ -306,9 +307,9 @@ void TestAria2Engine::exitAtLaunch_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("last words on stderr")
-        << QByteArray("echo 'Exception caught while loading' >&2\necho '  --rpc-listen-port: bad port   ' >&2\nexit 1\n")
-        << "aria2 could not start: --rpc-listen-port: bad port";
+    QTest::newRow("last words on stderr") << QByteArray(
+        "echo 'Exception caught while loading' >&2\necho '  --rpc-listen-port: bad port   ' >&2\nexit 1\n")
+                                          << "aria2 could not start: --rpc-listen-port: bad port";
     QTest::newRow("silent") << QByteArray("exit 7\n") << "aria2 could not start (exit code 7)";
     // Were aria2c to repeat its command line, the secret would be in its last words.
     QTest::newRow("secret in the last words") << QByteArray("echo \"bad arguments: $*\" >&2\nexit 1\n") << "";
@@ -331,10 +332,12 @@ void TestAria2Engine::exitAtLaunch()
 
     QFile arguments(fakeLog());
     QVERIFY(arguments.open(QIODevice::ReadOnly));
-    const QString secret = QString::fromUtf8(arguments.readAll()).section(QStringLiteral("--rpc-secret="), 1).section(u'\n', 0, 0);
+    const QString secret
+        = QString::fromUtf8(arguments.readAll()).section(QStringLiteral("--rpc-secret="), 1).section(u'\n', 0, 0);
     QCOMPARE(secret.size(), 32);
     if (expected.isEmpty()) {
-        QVERIFY2(description.startsWith(u"aria2 could not start: bad arguments: --no-conf=true"), qPrintable(description));
+        QVERIFY2(
+            description.startsWith(u"aria2 could not start: bad arguments: --no-conf=true"), qPrintable(description));
         QVERIFY2(description.contains(u"--rpc-secret=********"), qPrintable(description));
     } else {
         QCOMPARE(description, expected);
@@ -377,7 +380,8 @@ void TestAria2Engine::notResponding()
     QVERIFY(requests.open(QIODevice::ReadOnly));
     const qsizetype answered = requests.readAll().split('\n').count("aria2.getVersion");
     QVERIFY2(answered > 0 && answered <= 50, qPrintable(QString::number(answered)));
-    QVERIFY2(logText().contains(QStringLiteral("aria2c RPC not responding on port %1: ").arg(engine.port())), qPrintable(logText()));
+    QVERIFY2(logText().contains(QStringLiteral("aria2c RPC not responding on port %1: ").arg(engine.port())),
+        qPrintable(logText()));
     // A child that still runs is left for a restart or the shutdown to end.
     QVERIFY(engine.isRunning());
     engine.shutdown();
@@ -410,7 +414,8 @@ void TestAria2Engine::restartsAtMostFiveTimes()
     for (int restart = 1; restart <= Aria2Engine::maxRestarts; ++restart) {
         retired << engine.processId();
         const auto restarted = awaitTask(engine.restart(config()), &m_clock);
-        QVERIFY2(restarted && restarted->hasValue(), restarted ? qPrintable(restarted->error().description()) : "timed out");
+        QVERIFY2(
+            restarted && restarted->hasValue(), restarted ? qPrintable(restarted->error().description()) : "timed out");
         QCOMPARE(engine.restartCount(), restart);
         QVERIFY(engine.isRunning());
         QVERIFY(!retired.contains(engine.processId()));

@@ -6,7 +6,7 @@
 Q_DECLARE_METATYPE(Aria2LaunchConfig)
 
 static const Aria2LaunchArguments::Launch launch {6802, QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), 4242,
-                                                  QStringLiteral("/home/u/.local/share/Vexlo/dht.dat")};
+    QStringLiteral("/home/u/.local/share/Vexlo/dht.dat")};
 
 class TestAria2LaunchArguments : public QObject
 {
@@ -52,7 +52,8 @@ void TestAria2LaunchArguments::completeLine()
         "--lowest-speed-limit=0",
         "--content-disposition-default-utf8=true",
         "--http-accept-gzip=true",
-        "--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/131.0.0.0 "
+        "--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+        "Chrome/131.0.0.0 "
         "Safari/537.36",
         "--max-overall-download-limit=0",
         "--follow-torrent=false",
@@ -98,12 +99,12 @@ void TestAria2LaunchArguments::fromTheConfiguration_data()
         << config([](auto& c) { c.connectionsPerServer = 32; })
         << QStringList {"--split=32", "--max-connection-per-server=16"} << 48;
     QTest::newRow("0 connections: per server at least 1")
-        << config([](auto& c) { c.connectionsPerServer = 0; }) << QStringList {"--split=0", "--max-connection-per-server=1"}
-        << 48;
-    QTest::newRow("speed limit 0 is unlimited") << config([](auto& c) { c.speedLimitKB = 0; })
-                                                << QStringList {"--max-overall-download-limit=0"} << 48;
-    QTest::newRow("negative speed limit is unlimited") << config([](auto& c) { c.speedLimitKB = -5; })
-                                                       << QStringList {"--max-overall-download-limit=0"} << 48;
+        << config([](auto& c) { c.connectionsPerServer = 0; })
+        << QStringList {"--split=0", "--max-connection-per-server=1"} << 48;
+    QTest::newRow("speed limit 0 is unlimited")
+        << config([](auto& c) { c.speedLimitKB = 0; }) << QStringList {"--max-overall-download-limit=0"} << 48;
+    QTest::newRow("negative speed limit is unlimited")
+        << config([](auto& c) { c.speedLimitKB = -5; }) << QStringList {"--max-overall-download-limit=0"} << 48;
     QTest::newRow("speed limit in KiB") << config([](auto& c) { c.speedLimitKB = 300; })
                                         << QStringList {"--max-overall-download-limit=300K"} << 48;
     QTest::newRow("smallest limit") << config([](auto& c) { c.speedLimitKB = 1; })
@@ -111,23 +112,28 @@ void TestAria2LaunchArguments::fromTheConfiguration_data()
     QTest::newRow("seeding off ignores the ratio") << config([](auto& c) {
         c.seedAfterComplete = false;
         c.seedRatio = 3;
-    }) << QStringList {"--seed-ratio=0.0", "--seed-time=0", "--bt-stop-timeout=0"} << 48;
+    }) << QStringList {"--seed-ratio=0.0", "--seed-time=0", "--bt-stop-timeout=0"}
+                                                   << 48;
     QTest::newRow("seeding on, ratio 2") << config([](auto& c) {
         c.seedAfterComplete = true;
         c.seedRatio = 2;
-    }) << QStringList {"--seed-ratio=2.0", "--seed-time=1440"} << 47;
+    }) << QStringList {"--seed-ratio=2.0", "--seed-time=1440"}
+                                         << 47;
     QTest::newRow("seeding on, ratio 1.5") << config([](auto& c) {
         c.seedAfterComplete = true;
         c.seedRatio = 1.5;
-    }) << QStringList {"--seed-ratio=1.5", "--seed-time=1440"} << 47;
+    }) << QStringList {"--seed-ratio=1.5", "--seed-time=1440"}
+                                           << 47;
     QTest::newRow("DHT off, both peer ports from the setting") << config([](auto& c) {
         c.enableDHT = false;
         c.btListenPort = 6999;
-    }) << QStringList {"--enable-dht=false", "--listen-port=6999", "--dht-listen-port=6999"} << 48;
+    }) << QStringList {"--enable-dht=false", "--listen-port=6999", "--dht-listen-port=6999"}
+                                                               << 48;
     QTest::newRow("downloads and tries") << config([](auto& c) {
         c.maxConcurrent = 1;
         c.maxRetries = 0;
-    }) << QStringList {"--max-concurrent-downloads=1", "--max-tries=0"} << 48;
+    }) << QStringList {"--max-concurrent-downloads=1", "--max-tries=0"}
+                                         << 48;
 }
 
 void TestAria2LaunchArguments::fromTheConfiguration()
@@ -140,7 +146,8 @@ void TestAria2LaunchArguments::fromTheConfiguration()
     QCOMPARE(arguments.size(), count);
     QCOMPARE(arguments.first(), QStringLiteral("--no-conf=true"));
     for (const QString& argument : std::as_const(expected))
-        QVERIFY2(arguments.contains(argument), qPrintable(argument + QStringLiteral(" missing from ") + arguments.join(u' ')));
+        QVERIFY2(arguments.contains(argument),
+            qPrintable(argument + QStringLiteral(" missing from ") + arguments.join(u' ')));
     if (config.seedAfterComplete)
         QVERIFY(!arguments.contains(QStringLiteral("--bt-stop-timeout=0")));
 

@@ -75,25 +75,26 @@ void TestAria2Rpc::answers_data()
     QTest::addColumn<QString>("description");
 
     using Kind = Aria2EngineError::Kind;
-    QTest::newRow("result") << 200 << QByteArray(R"({"jsonrpc":"2.0","id":"1","result":"2089b05ecca3d829"})") << true << Kind::rpc
-                            << "";
+    QTest::newRow("result") << 200 << QByteArray(R"({"jsonrpc":"2.0","id":"1","result":"2089b05ecca3d829"})") << true
+                            << Kind::rpc << "";
     QTest::newRow("no result member") << 200 << QByteArray(R"({"jsonrpc":"2.0","id":"1"})") << true << Kind::rpc << "";
     // aria2 sends its own errors with HTTP 400: the body still counts.
     QTest::newRow("error object with its message")
-        << 400 << QByteArray(R"({"jsonrpc":"2.0","id":"1","error":{"code":1,"message":"GID 2089b05ecca3d829 is not found"}})")
+        << 400
+        << QByteArray(R"({"jsonrpc":"2.0","id":"1","error":{"code":1,"message":"GID 2089b05ecca3d829 is not found"}})")
         << false << Kind::rpc << "GID 2089b05ecca3d829 is not found";
-    QTest::newRow("error object without a message") << 400 << QByteArray(R"({"error":{"code":1}})") << false << Kind::rpc
-                                                    << "RPC error";
-    QTest::newRow("error message not a string") << 200 << QByteArray(R"({"error":{"code":1,"message":["x"]}})") << false
-                                                << Kind::rpc << "RPC error";
-    QTest::newRow("error member that is not an object is ignored") << 200 << QByteArray(R"({"error":"late","result":"OK"})")
-                                                                   << true << Kind::rpc << "";
+    QTest::newRow("error object without a message")
+        << 400 << QByteArray(R"({"error":{"code":1}})") << false << Kind::rpc << "RPC error";
+    QTest::newRow("error message not a string")
+        << 200 << QByteArray(R"({"error":{"code":1,"message":["x"]}})") << false << Kind::rpc << "RPC error";
+    QTest::newRow("error member that is not an object is ignored")
+        << 200 << QByteArray(R"({"error":"late","result":"OK"})") << true << Kind::rpc << "";
     QTest::newRow("not an object") << 200 << QByteArray(R"(["OK"])") << false << Kind::rpc << "Invalid RPC response";
     QTest::newRow("junk") << 200 << QByteArray("<html>busy</html>") << false << Kind::malformed << "";
     QTest::newRow("empty body") << 502 << QByteArray() << false << Kind::malformed << "";
     QTest::newRow("secret in aria2's message is concealed")
-        << 400 << QByteArray(R"({"error":{"code":1,"message":"Unauthorized token:)" + secret.toLatin1() + R"("}})") << false
-        << Kind::rpc << "Unauthorized token:********";
+        << 400 << QByteArray(R"({"error":{"code":1,"message":"Unauthorized token:)" + secret.toLatin1() + R"("}})")
+        << false << Kind::rpc << "Unauthorized token:********";
 }
 
 void TestAria2Rpc::answers()
@@ -126,16 +127,25 @@ void TestAria2Rpc::requestsOnTheWire_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QJsonArray>("params");
 
-    const QString keys = QJsonDocument(QJsonArray::fromStringList(Aria2Status::statusKeys())).toJson(QJsonDocument::Compact);
-    QTest::newRow("addUri") << "addUri" << "aria2.addUri"
-                            << json(R"(["TOKEN", ["http://a/x.iso", "http://b/x.iso"], {"gid":"2089b05ecca3d829","header":["A: 1","B: 2"]}])");
-    QTest::newRow("unpause") << "unpause" << "aria2.unpause" << json(R"(["TOKEN", "2089b05ecca3d829"])");
+    const QString keys
+        = QJsonDocument(QJsonArray::fromStringList(Aria2Status::statusKeys())).toJson(QJsonDocument::Compact);
+    QTest::newRow("addUri")
+        << "addUri"
+        << "aria2.addUri"
+        << json(
+               R"(["TOKEN", ["http://a/x.iso", "http://b/x.iso"], {"gid":"2089b05ecca3d829","header":["A: 1","B: 2"]}])");
+    QTest::newRow("unpause") << "unpause"
+                             << "aria2.unpause" << json(R"(["TOKEN", "2089b05ecca3d829"])");
     // Errors of these are ignored, so a wrong name would never show anywhere else.
-    QTest::newRow("pause is forced") << "pause" << "aria2.forcePause" << json(R"(["TOKEN", "2089b05ecca3d829"])");
-    QTest::newRow("changeGlobal") << "changeGlobal" << "aria2.changeGlobalOption"
-                                  << json(R"(["TOKEN", {"max-concurrent-downloads":"2","max-overall-download-limit":"300K"}])");
+    QTest::newRow("pause is forced") << "pause"
+                                     << "aria2.forcePause" << json(R"(["TOKEN", "2089b05ecca3d829"])");
+    QTest::newRow("changeGlobal")
+        << "changeGlobal"
+        << "aria2.changeGlobalOption"
+        << json(R"(["TOKEN", {"max-concurrent-downloads":"2","max-overall-download-limit":"300K"}])");
     QTest::newRow("status asks only for the status keys")
-        << "status" << "aria2.tellStatus" << json(QByteArray(R"(["TOKEN", "2089b05ecca3d829", )" + keys.toLatin1() + "]"));
+        << "status"
+        << "aria2.tellStatus" << json(QByteArray(R"(["TOKEN", "2089b05ecca3d829", )" + keys.toLatin1() + "]"));
 }
 
 void TestAria2Rpc::requestsOnTheWire()
@@ -153,7 +163,8 @@ void TestAria2Rpc::requestsOnTheWire()
     } else if (operation == u"pause") {
         QVERIFY(awaitDone(m_rpc->pause(gidA)));
     } else if (operation == u"changeGlobal") {
-        QVERIFY(awaitDone(m_rpc->changeGlobal({{"max-concurrent-downloads", "2"}, {"max-overall-download-limit", "300K"}})));
+        QVERIFY(awaitDone(
+            m_rpc->changeGlobal({{"max-concurrent-downloads", "2"}, {"max-overall-download-limit", "300K"}})));
     } else if (operation == u"status") {
         QVERIFY(awaitTask(m_rpc->status(gidA)));
     }
@@ -166,7 +177,8 @@ void TestAria2Rpc::requestsOnTheWire()
     QCOMPARE(request.json.value("jsonrpc").toString(), QStringLiteral("2.0"));
     QCOMPARE(request.json.value("method").toString(), method);
     QCOMPARE(request.json.value("params").toArray(), params);
-    static const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
     QVERIFY2(uuid.match(request.json.value("id").toString()).hasMatch(), request.body.constData());
 }
 
@@ -196,13 +208,15 @@ void TestAria2Rpc::addUriResult()
 void TestAria2Rpc::addTorrentSendsTheFile()
 {
     // Bytes a text conversion would damage.
-    const QByteArray contents = QByteArray("d8:announce") + QByteArray("\x00\xff\xfe\n\r", 5) + QByteArray(3000, '\x80') + "e";
+    const QByteArray contents
+        = QByteArray("d8:announce") + QByteArray("\x00\xff\xfe\n\r", 5) + QByteArray(3000, '\x80') + "e";
     const QString torrent = m_environment.root() + QStringLiteral("/x.torrent");
     QFile file(torrent);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
     file.close();
-    m_server->answer = [](const FakeRpcServer::Request&) { return FakeRpcServer::json(R"({"result":"2089b05ecca3d829"})"); };
+    m_server->answer
+        = [](const FakeRpcServer::Request&) { return FakeRpcServer::json(R"({"result":"2089b05ecca3d829"})"); };
 
     const auto gid = awaitTask(m_rpc->addTorrent(torrent, {{"dir", "/dl"}}));
     QVERIFY(gid && gid->hasValue());
@@ -216,7 +230,8 @@ void TestAria2Rpc::addTorrentSendsTheFile()
     QCOMPARE(params[2].toArray(), QJsonArray());
     QCOMPARE(params[3].toObject(), (QJsonObject {{"dir", "/dl"}}));
 
-    m_server->answer = [](const FakeRpcServer::Request&) { return FakeRpcServer::json(R"({"result":["2089b05ecca3d829"]})"); };
+    m_server->answer
+        = [](const FakeRpcServer::Request&) { return FakeRpcServer::json(R"({"result":["2089b05ecca3d829"]})"); };
     const auto list = awaitTask(m_rpc->addTorrent(torrent, {}));
     QVERIFY(list && !list->hasValue());
     QCOMPARE(list->error().description(), QStringLiteral("addTorrent: invalid response"));
@@ -278,7 +293,8 @@ void TestAria2Rpc::statusesInOneRequest()
             [{"status":"active"}]
         ]})");
     };
-    const auto found = awaitTask(m_rpc->statuses({gidA, gidB, "aaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbb", "cccccccccccccccc"}));
+    const auto found
+        = awaitTask(m_rpc->statuses({gidA, gidB, "aaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbb", "cccccccccccccccc"}));
     QVERIFY(found);
     QCOMPARE(found->keys(), QList<QString> {gidA});
     QCOMPARE(found->value(gidA).status, QStringLiteral("active"));
@@ -338,7 +354,8 @@ void TestAria2Rpc::removeDropsTheResultLater()
     // The first call fails: the result is dropped all the same.
     m_server->answer = [](const FakeRpcServer::Request& request) {
         if (request.json.value("method").toString() == u"aria2.forceRemove")
-            return FakeRpcServer::json(R"({"error":{"code":1,"message":"Active Download not found for GID#2089b05ecca3d829"}})", 400);
+            return FakeRpcServer::json(
+                R"({"error":{"code":1,"message":"Active Download not found for GID#2089b05ecca3d829"}})", 400);
         return FakeRpcServer::json(R"({"result":"OK"})");
     };
     bool done = false;

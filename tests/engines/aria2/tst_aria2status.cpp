@@ -11,19 +11,21 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 // Readable failures: the whole record, member by member.
 char* toString(const Aria2Status& status)
 {
-    auto optional = [](const std::optional<QString>& value) { return value ? u'"' + *value + u'"' : QStringLiteral("none"); };
-    const QString text = QStringLiteral("gid=%1 status=%2 total=%3 completed=%4 down=%5 up=%6 connections=%7 seeders=%8 "
-                                        "errorCode=%9 errorMessage=%10 followedBy=[%11] torrentName=%12 bt=%13 files=[%14] dir=%15")
-                             .arg(status.gid, status.status)
-                             .arg(status.totalLength)
-                             .arg(status.completedLength)
-                             .arg(status.downloadSpeed)
-                             .arg(status.uploadSpeed)
-                             .arg(status.connections)
-                             .arg(status.numSeeders)
-                             .arg(optional(status.errorCode), optional(status.errorMessage), status.followedBy.join(u','),
-                                 optional(status.torrentName), status.isBitTorrent ? QStringLiteral("yes") : QStringLiteral("no"),
-                                 status.filePaths.join(u','), optional(status.dir));
+    auto optional
+        = [](const std::optional<QString>& value) { return value ? u'"' + *value + u'"' : QStringLiteral("none"); };
+    const QString text
+        = QStringLiteral("gid=%1 status=%2 total=%3 completed=%4 down=%5 up=%6 connections=%7 seeders=%8 "
+                         "errorCode=%9 errorMessage=%10 followedBy=[%11] torrentName=%12 bt=%13 files=[%14] dir=%15")
+              .arg(status.gid, status.status)
+              .arg(status.totalLength)
+              .arg(status.completedLength)
+              .arg(status.downloadSpeed)
+              .arg(status.uploadSpeed)
+              .arg(status.connections)
+              .arg(status.numSeeders)
+              .arg(optional(status.errorCode), optional(status.errorMessage), status.followedBy.join(u','),
+                  optional(status.torrentName), status.isBitTorrent ? QStringLiteral("yes") : QStringLiteral("no"),
+                  status.filePaths.join(u','), optional(status.dir));
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -86,28 +88,29 @@ void TestAria2Status::parse_data()
         << QByteArray(R"({"gid":"2089b05ecca3d829","totalLength":"12.5","completedLength":"-3","downloadSpeed":"+7",
                          "uploadSpeed":42,"connections":"","numSeeders":"99999999999"})")
         << true << numbers;
-    QTest::newRow("overflow reads as zero") << QByteArray(R"({"gid":"2089b05ecca3d829","totalLength":"9223372036854775808"})")
-                                           << true << withGid();
+    QTest::newRow("overflow reads as zero")
+        << QByteArray(R"({"gid":"2089b05ecca3d829","totalLength":"9223372036854775808"})") << true << withGid();
 
     Aria2Status metadata = withGid();
     metadata.isBitTorrent = true;
     QTest::newRow("magnet before its metadata: torrent without a name")
-        << QByteArray(R"({"gid":"2089b05ecca3d829","bittorrent":{"announceList":[["http://t/announce"]]}})") << true << metadata;
-    QTest::newRow("info without a string name") << QByteArray(R"({"gid":"2089b05ecca3d829","bittorrent":{"info":{"name":5}}})")
-                                                << true << metadata;
-    QTest::newRow("bittorrent not an object") << QByteArray(R"({"gid":"2089b05ecca3d829","bittorrent":"yes"})") << true
-                                              << withGid();
+        << QByteArray(R"({"gid":"2089b05ecca3d829","bittorrent":{"announceList":[["http://t/announce"]]}})") << true
+        << metadata;
+    QTest::newRow("info without a string name")
+        << QByteArray(R"({"gid":"2089b05ecca3d829","bittorrent":{"info":{"name":5}}})") << true << metadata;
+    QTest::newRow("bittorrent not an object")
+        << QByteArray(R"({"gid":"2089b05ecca3d829","bittorrent":"yes"})") << true << withGid();
 
     Aria2Status onePath = withGid();
     onePath.filePaths = QStringList {QStringLiteral("/dl/real.bin")};
-    QTest::newRow("empty and missing paths skipped")
-        << QByteArray(R"({"gid":"2089b05ecca3d829","files":[{"path":""},{"index":"2"},{"path":7},{"path":"/dl/real.bin"}]})")
-        << true << onePath;
-    QTest::newRow("files not all objects") << QByteArray(R"({"gid":"2089b05ecca3d829","files":[{"path":"/a"},"b"]})") << true
-                                           << withGid();
+    QTest::newRow("empty and missing paths skipped") << QByteArray(
+        R"({"gid":"2089b05ecca3d829","files":[{"path":""},{"index":"2"},{"path":7},{"path":"/dl/real.bin"}]})")
+                                                     << true << onePath;
+    QTest::newRow("files not all objects")
+        << QByteArray(R"({"gid":"2089b05ecca3d829","files":[{"path":"/a"},"b"]})") << true << withGid();
 
-    QTest::newRow("followedBy not all strings") << QByteArray(R"({"gid":"2089b05ecca3d829","followedBy":["aaaaaaaaaaaaaaaa",3]})")
-                                                << true << withGid();
+    QTest::newRow("followedBy not all strings")
+        << QByteArray(R"({"gid":"2089b05ecca3d829","followedBy":["aaaaaaaaaaaaaaaa",3]})") << true << withGid();
     QTest::newRow("error members not strings")
         << QByteArray(R"({"gid":"2089b05ecca3d829","errorCode":3,"errorMessage":null,"dir":false,"status":1})") << true
         << withGid();
@@ -117,7 +120,8 @@ void TestAria2Status::parse_data()
     failed.errorCode = QStringLiteral("3");
     failed.errorMessage = QStringLiteral("Resource not found");
     QTest::newRow("failed download") << QByteArray(R"({"gid":"2089b05ecca3d829","status":"error","errorCode":"3",
-        "errorMessage":"Resource not found"})") << true << failed;
+        "errorMessage":"Resource not found"})")
+                                     << true << failed;
 }
 
 void TestAria2Status::parse()

@@ -38,8 +38,8 @@ private slots:
 private:
     // Polls aria2 until the download satisfies `done` or the limit passes; the last status
     // seen either way.
-    std::optional<Aria2Status> waitFor(const QString& gid, const std::function<bool(const Aria2Status&)>& done,
-        std::chrono::seconds limit = 30s);
+    std::optional<Aria2Status> waitFor(
+        const QString& gid, const std::function<bool(const Aria2Status&)>& done, std::chrono::seconds limit = 30s);
     std::optional<Aria2Status> waitUntilStopped(const QString& gid) { return waitFor(gid, isStopped); }
     QString folder(const QString& name) const;
     // A tracker and a seeder of one torrent, shared by the torrent and magnet tests; the
@@ -95,7 +95,8 @@ std::optional<Aria2Status> TestAria2Transfers::waitFor(
 
 void TestAria2Transfers::initTestCase()
 {
-    QVERIFY2(m_files.start(QStringLiteral("fileserver.py"), {QStringLiteral("--root"), folder(QStringLiteral("served"))}),
+    QVERIFY2(
+        m_files.start(QStringLiteral("fileserver.py"), {QStringLiteral("--root"), folder(QStringLiteral("served"))}),
         qPrintable(m_files.errorString()));
 
     // The user's own aria2 configuration, with a hook that leaves a mark for every
@@ -136,9 +137,10 @@ void TestAria2Transfers::plainDownload()
 {
     const QString dir = folder(QStringLiteral("plain"));
     const QString gid = Aria2Engine::makeGID();
-    const auto added = awaitTask(m_engine->addUri({m_files.url(QStringLiteral("/gen/plain/a.bin?size=300000")).toString()},
-                                     {{"gid", gid}, {"dir", dir}, {"out", "a.bin"}}),
-        &m_clock);
+    const auto added
+        = awaitTask(m_engine->addUri({m_files.url(QStringLiteral("/gen/plain/a.bin?size=300000")).toString()},
+                        {{"gid", gid}, {"dir", dir}, {"out", "a.bin"}}),
+            &m_clock);
     QVERIFY(added && added->hasValue());
     QCOMPARE(added->value(), gid);
 
@@ -150,7 +152,8 @@ void TestAria2Transfers::plainDownload()
     QCOMPARE(status->filePaths, QStringList {dir + QStringLiteral("/a.bin")});
     QCOMPARE(status->dir, dir);
     QVERIFY(!status->isBitTorrent);
-    QCOMPARE(readAll(dir + QStringLiteral("/a.bin")), FixtureServer::generatedContent(QStringLiteral("plain/a.bin"), 300000));
+    QCOMPARE(readAll(dir + QStringLiteral("/a.bin")),
+        FixtureServer::generatedContent(QStringLiteral("plain/a.bin"), 300000));
 
     const auto single = awaitTask(m_engine->status(gid), &m_clock);
     QVERIFY(single && *single);
@@ -164,9 +167,15 @@ void TestAria2Transfers::failures_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("network");
 
-    QTest::newRow("not found") << "/gen/fail/404.bin?status=404" << "60" << "3" << false;
-    QTest::newRow("server busy") << "/gen/fail/503.bin?fail503=100" << "60" << "29" << true;
-    QTest::newRow("stalled past the time-out") << "/gen/fail/stall.bin?size=1000000&stall=10" << "1" << "2" << true;
+    QTest::newRow("not found") << "/gen/fail/404.bin?status=404"
+                               << "60"
+                               << "3" << false;
+    QTest::newRow("server busy") << "/gen/fail/503.bin?fail503=100"
+                                 << "60"
+                                 << "29" << true;
+    QTest::newRow("stalled past the time-out") << "/gen/fail/stall.bin?size=1000000&stall=10"
+                                               << "1"
+                                               << "2" << true;
 }
 
 void TestAria2Transfers::failures()
@@ -176,9 +185,10 @@ void TestAria2Transfers::failures()
     QFETCH(QString, code);
     QFETCH(bool, network);
 
-    const auto added = awaitTask(m_engine->addUri({m_files.url(path).toString()},
-                                     {{"dir", folder(QStringLiteral("failures"))}, {"max-tries", "1"}, {"timeout", timeout}}),
-        &m_clock);
+    const auto added
+        = awaitTask(m_engine->addUri({m_files.url(path).toString()},
+                        {{"dir", folder(QStringLiteral("failures"))}, {"max-tries", "1"}, {"timeout", timeout}}),
+            &m_clock);
     QVERIFY(added && added->hasValue());
     const auto status = waitUntilStopped(added->value());
     QVERIFY(status);
@@ -191,10 +201,11 @@ void TestAria2Transfers::failures()
 void TestAria2Transfers::pauseUnpauseRemove()
 {
     const QString gid = Aria2Engine::makeGID();
-    QVERIFY(awaitTask(m_engine->addUri({m_files.url(QStringLiteral("/gen/slow/x.bin?size=4000000&rate=200000")).toString()},
-                          {{"gid", gid}, {"dir", folder(QStringLiteral("slow"))}}),
-        &m_clock)
-                ->hasValue());
+    QVERIFY(
+        awaitTask(m_engine->addUri({m_files.url(QStringLiteral("/gen/slow/x.bin?size=4000000&rate=200000")).toString()},
+                      {{"gid", gid}, {"dir", folder(QStringLiteral("slow"))}}),
+            &m_clock)
+            ->hasValue());
     auto status = waitFor(gid, [](const Aria2Status& s) { return s.status == u"active" && s.completedLength > 0; });
     QVERIFY(status);
     QCOMPARE(status->status, QStringLiteral("active"));
@@ -280,7 +291,8 @@ void TestAria2Transfers::magnetIsFollowedByItsTorrent()
     const auto added = awaitTask(m_engine->addUri({m_magnet}, {{"dir", dir}}), &m_clock);
     QVERIFY(added && added->hasValue());
     // First the metadata, as a download of its own that names its successor once done.
-    const auto metadata = waitFor(added->value(), [](const Aria2Status& s) { return !s.followedBy.isEmpty() || isStopped(s); });
+    const auto metadata
+        = waitFor(added->value(), [](const Aria2Status& s) { return !s.followedBy.isEmpty() || isStopped(s); });
     QVERIFY(metadata);
     QVERIFY(metadata->isBitTorrent);
     QCOMPARE(metadata->followedBy.size(), 1);
@@ -298,10 +310,12 @@ void TestAria2Transfers::metalink()
     const QString metalink = m_environment.root() + QStringLiteral("/two.meta4");
     QFile file(metalink);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<metalink xmlns=\"urn:ietf:params:xml:ns:metalink\">\n";
+    QByteArray xml
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<metalink xmlns=\"urn:ietf:params:xml:ns:metalink\">\n";
     for (const char* name : {"one.bin", "two.bin"}) {
         xml += "  <file name=\"" + QByteArray(name) + "\">\n    <size>50000</size>\n    <url>"
-            + m_files.url(QStringLiteral("/gen/meta/") + QLatin1StringView(name) + QStringLiteral("?size=50000")).toEncoded()
+            + m_files.url(QStringLiteral("/gen/meta/") + QLatin1StringView(name) + QStringLiteral("?size=50000"))
+                  .toEncoded()
             + "</url>\n  </file>\n";
     }
     file.write(xml + "</metalink>\n");
@@ -324,23 +338,27 @@ void TestAria2Transfers::metalink()
     QCOMPARE(found.size(), 2);
     for (const QString& gid : std::as_const(*gids))
         QCOMPARE(found.value(gid).status, QStringLiteral("complete"));
-    QCOMPARE(readAll(dir + QStringLiteral("/one.bin")), FixtureServer::generatedContent(QStringLiteral("meta/one.bin"), 50000));
-    QCOMPARE(readAll(dir + QStringLiteral("/two.bin")), FixtureServer::generatedContent(QStringLiteral("meta/two.bin"), 50000));
+    QCOMPARE(readAll(dir + QStringLiteral("/one.bin")),
+        FixtureServer::generatedContent(QStringLiteral("meta/one.bin"), 50000));
+    QCOMPARE(readAll(dir + QStringLiteral("/two.bin")),
+        FixtureServer::generatedContent(QStringLiteral("meta/two.bin"), 50000));
 }
 
 void TestAria2Transfers::userConfigurationIsIgnored()
 {
     const QString dir = folder(QStringLiteral("conf"));
     const auto added = awaitTask(
-        m_engine->addUri({m_files.url(QStringLiteral("/gen/conf/engine.bin?size=1000")).toString()}, {{"dir", dir}}), &m_clock);
+        m_engine->addUri({m_files.url(QStringLiteral("/gen/conf/engine.bin?size=1000")).toString()}, {{"dir", dir}}),
+        &m_clock);
     QVERIFY(added && added->hasValue());
     QCOMPARE(waitUntilStopped(added->value())->status, QStringLiteral("complete"));
 
     // The same configuration does run for an aria2c started without --no-conf, so the
     // hook is sound; by the time it has marked that download, it would have marked ours.
     QProcess control;
-    control.start(QStringLiteral("aria2c"), {QStringLiteral("--quiet=true"), QStringLiteral("--dir=") + dir,
-                                                m_files.url(QStringLiteral("/gen/conf/control.bin?size=1000")).toString()});
+    control.start(QStringLiteral("aria2c"),
+        {QStringLiteral("--quiet=true"), QStringLiteral("--dir=") + dir,
+            m_files.url(QStringLiteral("/gen/conf/control.bin?size=1000")).toString()});
     QVERIFY(control.waitForFinished(30000));
     QCOMPARE(control.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_markers + QStringLiteral("/control.bin")), 10000);

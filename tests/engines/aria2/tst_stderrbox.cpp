@@ -25,21 +25,31 @@ void TestStderrBox::lastLine_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("trailing empty line and spaces") << "first\nsecond\n\nlast line  \n" << "last line";
-    QTest::newRow("no line break at all") << "only words" << "only words";
-    QTest::newRow("tabs and spaces trimmed, inner kept") << "x\n\t  a \t b\t \n" << "a \t b";
-    QTest::newRow("CRLF") << "one\r\ntwo\r\n" << "two";
-    QTest::newRow("lone CR as progress lines write it") << "10%\r50%\r100%\r" << "100%";
-    QTest::newRow("vertical tab and form feed") << "a\vb\fc" << "c";
+    QTest::newRow("trailing empty line and spaces") << "first\nsecond\n\nlast line  \n"
+                                                    << "last line";
+    QTest::newRow("no line break at all") << "only words"
+                                          << "only words";
+    QTest::newRow("tabs and spaces trimmed, inner kept") << "x\n\t  a \t b\t \n"
+                                                         << "a \t b";
+    QTest::newRow("CRLF") << "one\r\ntwo\r\n"
+                          << "two";
+    QTest::newRow("lone CR as progress lines write it") << "10%\r50%\r100%\r"
+                                                        << "100%";
+    QTest::newRow("vertical tab and form feed") << "a\vb\fc"
+                                                << "c";
     QTest::newRow("next line") << QStringLiteral("a\u0085b") << "b";
     QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c\u2029") << "c";
-    QTest::newRow("blank last line trims to nothing") << "error here\n   \n" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only line breaks") << "\n\r\n\n" << "";
+    QTest::newRow("blank last line trims to nothing") << "error here\n   \n"
+                                                      << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only line breaks") << "\n\r\n\n"
+                                      << "";
     QTest::newRow("cut to 160") << QString("start\n" + QString(300, u'x') + "\n") << QString(160, u'x');
-    QTest::newRow("cut after trimming") << QString("   " + QString(159, u'y') + "zzz") << QString(QString(159, u'y') + "z");
-    QTest::newRow("no half surrogate pair at the cut") << QString(QString(159, u'a') + QStringLiteral("\U0001F600"))
-                                                       << QString(159, u'a');
+    QTest::newRow("cut after trimming") << QString("   " + QString(159, u'y') + "zzz")
+                                        << QString(QString(159, u'y') + "z");
+    QTest::newRow("no half surrogate pair at the cut")
+        << QString(QString(159, u'a') + QStringLiteral("\U0001F600")) << QString(159, u'a');
 }
 
 void TestStderrBox::lastLine()

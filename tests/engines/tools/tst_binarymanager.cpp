@@ -60,7 +60,8 @@ QString TestBinaryManager::fakeTool(const QString& folder, Tool tool, const QByt
 {
     const QByteArray flag = tool == Tool::ffmpeg ? "-version" : "--version";
     const QString path = folder + u'/' + BinaryManager::fileName(tool);
-    writeExecutable(path, "#!/bin/sh\n[ \"$1\" = \"" + flag + "\" ] || { echo \"wrong flag $1\"; exit 2; }\nprintf '" + output + "'\n");
+    writeExecutable(path,
+        "#!/bin/sh\n[ \"$1\" = \"" + flag + "\" ] || { echo \"wrong flag $1\"; exit 2; }\nprintf '" + output + "'\n");
     return path;
 }
 
@@ -145,19 +146,26 @@ void TestBinaryManager::versions_data()
     QTest::addColumn<QString>("shortVersion");
 
     QTest::newRow("aria2c") << Tool::aria2c << true << QByteArray("aria2 version 1.36.0\\nCopyright (C) 2006, 2019\\n")
-                            << "aria2 version 1.36.0" << "1.36.0";
+                            << "aria2 version 1.36.0"
+                            << "1.36.0";
     QTest::newRow("ffmpeg drops the n") << Tool::ffmpeg << true
-                                        << QByteArray("ffmpeg version n6.1.1 Copyright (c) 2000-2023\\nbuilt with gcc\\n")
-                                        << "ffmpeg version n6.1.1 Copyright (c) 2000-2023" << "6.1.1";
-    QTest::newRow("Debian ffmpeg keeps only the number") << Tool::ffmpeg << true
-                                                         << QByteArray("ffmpeg version 5.1.6-0+deb12u1 Copyright\\n")
-                                                         << "ffmpeg version 5.1.6-0+deb12u1 Copyright" << "5.1.6";
-    QTest::newRow("yt-dlp is trimmed") << Tool::ytdlp << true << QByteArray(" \\t2023.03.04 \\n")
-                                       << " \t2023.03.04 " << "2023.03.04";
-    QTest::newRow("empty lines skipped") << Tool::aria2c << true << QByteArray("\\n\\nsome build 7\\n") << "some build 7"
+                                        << QByteArray(
+                                               "ffmpeg version n6.1.1 Copyright (c) 2000-2023\\nbuilt with gcc\\n")
+                                        << "ffmpeg version n6.1.1 Copyright (c) 2000-2023"
+                                        << "6.1.1";
+    QTest::newRow("Debian ffmpeg keeps only the number")
+        << Tool::ffmpeg << true << QByteArray("ffmpeg version 5.1.6-0+deb12u1 Copyright\\n")
+        << "ffmpeg version 5.1.6-0+deb12u1 Copyright"
+        << "5.1.6";
+    QTest::newRow("yt-dlp is trimmed") << Tool::ytdlp << true << QByteArray(" \\t2023.03.04 \\n") << " \t2023.03.04 "
+                                       << "2023.03.04";
+    QTest::newRow("empty lines skipped") << Tool::aria2c << true << QByteArray("\\n\\nsome build 7\\n")
+                                         << "some build 7"
                                          << "some build 7";
-    QTest::newRow("silent tool") << Tool::aria2c << true << QByteArray() << "?" << "";
-    QTest::newRow("not installed") << Tool::ffmpeg << false << QByteArray() << "not installed" << "";
+    QTest::newRow("silent tool") << Tool::aria2c << true << QByteArray() << "?"
+                                 << "";
+    QTest::newRow("not installed") << Tool::ffmpeg << false << QByteArray() << "not installed"
+                                   << "";
 }
 
 void TestBinaryManager::versions()
@@ -181,7 +189,8 @@ void TestBinaryManager::realAria2Version()
     qputenv("PATH", m_originalPath);
     if (!BinaryManager::path(Tool::aria2c))
         QSKIP("aria2c is not installed");
-    QVERIFY2(BinaryManager::version(Tool::aria2c).startsWith(u"aria2 version "), qPrintable(BinaryManager::version(Tool::aria2c)));
+    QVERIFY2(BinaryManager::version(Tool::aria2c).startsWith(u"aria2 version "),
+        qPrintable(BinaryManager::version(Tool::aria2c)));
     const auto number = BinaryManager::shortVersion(Tool::aria2c);
     QVERIFY(number);
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)*$")).match(*number).hasMatch(), qPrintable(*number));
@@ -198,10 +207,12 @@ void TestBinaryManager::ytDlpUpdatesAtMostDaily()
         QFile file(runs);
         return file.open(QIODevice::ReadOnly) ? file.readAll().count('U') : 0;
     };
-    auto update = [&](bool force) { return QCoro::waitFor(BinaryManager::updateYtDlpIfNeeded(force, settings, clock)); };
+    auto update
+        = [&](bool force) { return QCoro::waitFor(BinaryManager::updateYtDlpIfNeeded(force, settings, clock)); };
 
     // Only a copy in the tools folder updates itself; Debian's yt-dlp on PATH is never touched.
-    writeExecutable(systemFolder() + QStringLiteral("/yt-dlp"), "#!/bin/sh\necho system >> '" + QFile::encodeName(runs) + "'\n");
+    writeExecutable(
+        systemFolder() + QStringLiteral("/yt-dlp"), "#!/bin/sh\necho system >> '" + QFile::encodeName(runs) + "'\n");
     QCOMPARE(update(true), std::nullopt);
     QCOMPARE(settings.lastYtDlpUpdate(), 0.0);
 

@@ -32,7 +32,8 @@ static ProcessRunner::Result await(QCoro::Task<ProcessRunner::Result> task)
 {
     std::optional<ProcessRunner::Result> result;
     QEventLoop loop;
-    auto runner = [](QCoro::Task<ProcessRunner::Result> task, std::optional<ProcessRunner::Result>& result, QEventLoop& loop) -> QCoro::Task<> {
+    auto runner = [](QCoro::Task<ProcessRunner::Result> task, std::optional<ProcessRunner::Result>& result,
+                      QEventLoop& loop) -> QCoro::Task<> {
         result.emplace(co_await std::move(task));
         loop.quit();
     }(std::move(task), result, loop);
@@ -63,15 +64,15 @@ void TestProcessRunner::returnsEverythingPrinted_data()
     QTest::addColumn<QString>("expected");
 
     // Each write is flushed by the shell before the next, so the merged order is known.
-    QTest::newRow("both streams, in order") << QByteArray("echo out1; echo err1 >&2; echo out2\n") << QStringList()
-                                            << QStringLiteral("out1\nerr1\nout2\n");
-    QTest::newRow("exit status is not an error") << QByteArray("echo partial; exit 3\n") << QStringList()
-                                                 << QStringLiteral("partial\n");
-    QTest::newRow("arguments arrive unsplit") << QByteArray("printf '[%s]' \"$@\"\n")
-                                              << QStringList {QStringLiteral("a b"), QStringLiteral("-U"), QString()}
-                                              << QStringLiteral("[a b][-U][]");
-    QTest::newRow("invalid UTF-8 is replaced") << QByteArray("printf 'ok \\377 \\303\\251'\n") << QStringList()
-                                               << QStringLiteral("ok \uFFFD \u00E9");
+    QTest::newRow("both streams, in order")
+        << QByteArray("echo out1; echo err1 >&2; echo out2\n") << QStringList() << QStringLiteral("out1\nerr1\nout2\n");
+    QTest::newRow("exit status is not an error")
+        << QByteArray("echo partial; exit 3\n") << QStringList() << QStringLiteral("partial\n");
+    QTest::newRow("arguments arrive unsplit")
+        << QByteArray("printf '[%s]' \"$@\"\n") << QStringList {QStringLiteral("a b"), QStringLiteral("-U"), QString()}
+        << QStringLiteral("[a b][-U][]");
+    QTest::newRow("invalid UTF-8 is replaced")
+        << QByteArray("printf 'ok \\377 \\303\\251'\n") << QStringList() << QStringLiteral("ok \uFFFD \u00E9");
     QTest::newRow("nothing printed") << QByteArray("exit 0\n") << QStringList() << QString();
 }
 
@@ -99,8 +100,8 @@ void TestProcessRunner::launchFailureIsAnError_data()
     const QString plain = script(m_environment, QStringLiteral("not-executable"), "echo should not run\n");
     QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QTest::newRow("not executable") << plain;
-    QTest::newRow("missing interpreter")
-        << executable(m_environment, QStringLiteral("bad-interpreter"), "#!/nonexistent/interpreter\n");
+    QTest::newRow("missing interpreter") << executable(
+        m_environment, QStringLiteral("bad-interpreter"), "#!/nonexistent/interpreter\n");
 }
 
 void TestProcessRunner::launchFailureIsAnError()
@@ -131,11 +132,12 @@ void TestProcessRunner::asyncRunLeavesTheMainThreadFree()
     QTimer::singleShot(50, this, [signalFile] { QFile(signalFile).open(QIODevice::WriteOnly); });
 
     QThread* resumedOn = nullptr;
-    const auto output = await([](QString tool, QStringList arguments, QThread*& thread) -> QCoro::Task<ProcessRunner::Result> {
-        auto result = co_await ProcessRunner::runAsync(tool, arguments);
-        thread = QThread::currentThread();
-        co_return result;
-    }(tool, {signalFile}, resumedOn));
+    const auto output
+        = await([](QString tool, QStringList arguments, QThread*& thread) -> QCoro::Task<ProcessRunner::Result> {
+              auto result = co_await ProcessRunner::runAsync(tool, arguments);
+              thread = QThread::currentThread();
+              co_return result;
+          }(tool, {signalFile}, resumedOn));
 
     QVERIFY(output.hasValue());
     QCOMPARE(*output, QStringLiteral("saw it\n"));
