@@ -53,9 +53,7 @@ public:
     // any failure.
     QCoro::Task<QHash<QString, Aria2Status>> statuses(QStringList gids);
 
-    // aria2's answer to one call: its "result" (undefined when there is none) or why
-    // there is no usable answer.
-    static Expected<QJsonValue, Error> interpret(const QByteArray& body);
+    // One call's request and body, for callers that must bring their own network access.
     static QNetworkRequest request(int port);
     static QByteArray body(const QString& method, const QJsonArray& params);
 
@@ -68,6 +66,10 @@ protected:
     QCoro::Task<Expected<QJsonValue, Error>> call(QString method, QJsonArray params, bool authenticated = true);
 
 private:
+    // aria2's answer to one call: its "result" (undefined when there is none) or why
+    // there is no usable answer.
+    static Expected<QJsonValue, Error> interpret(const QByteArray& body);
+
     Clock& m_clock;
     const QString m_secret;
     int m_port;
