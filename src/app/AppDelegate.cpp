@@ -16,8 +16,10 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
     , m_notifier(m_fileManager)
     , m_network(m_reachability, m_clock)
     , m_manager(m_settings, m_paths, m_clock,
-                DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network})
+                DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network,
+                                          &m_diskSpace, &m_power, nullptr})
 {
+    connect(&m_manager, &DownloadManager::quitRequested, this, &AppDelegate::quitRequested);
 }
 
 QString AppDelegate::settingsPath()

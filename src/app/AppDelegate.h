@@ -7,7 +7,9 @@
 #include "engines/support/Paths.h"
 #include "platform/LinuxFileManager.h"
 #include "platform/LinuxNotifier.h"
+#include "platform/LogindPowerControl.h"
 #include "platform/LogindSleepInhibitor.h"
+#include "platform/StorageInfoDiskSpace.h"
 #include "platform/SystemReachability.h"
 #include "platform/XdgAutostart.h"
 
@@ -45,6 +47,7 @@ signals:
     void booted();
     // Someone asked for the main window (vexlo://open).
     void showMainRequested();
+    void quitRequested();
 
 private:
     QCoro::Task<> waitForBoot();
@@ -56,6 +59,8 @@ private:
     LinuxFileManager m_fileManager;
     LinuxNotifier m_notifier;
     LogindSleepInhibitor m_sleepInhibitor;
+    StorageInfoDiskSpace m_diskSpace;
+    LogindPowerControl m_power;
     SystemReachability m_reachability;
     NetworkMonitor m_network;
     DownloadManager m_manager;

@@ -36,7 +36,15 @@ std::optional<QJsonObject> send(const QJsonObject& request, int timeoutMs)
 
 bool launchHeadless(const QString& program)
 {
-    if (!QProcess::startDetached(program, {QStringLiteral("--headless")}))
+    // The instance outlives this process: it must not hold on to the caller's terminal
+    // or pipes, or `vexlo add URL | head` would wait for it to quit.
+    QProcess instance;
+    instance.setProgram(program);
+    instance.setArguments({QStringLiteral("--headless")});
+    instance.setStandardInputFile(QProcess::nullDevice());
+    instance.setStandardOutputFile(QProcess::nullDevice());
+    instance.setStandardErrorFile(QProcess::nullDevice());
+    if (!instance.startDetached())
         return false;
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {

@@ -110,6 +110,7 @@ int main(int argc, char** argv)
     UnixSignalWatcher stopSignals({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&stopSignals, &UnixSignalWatcher::received, app.get(), &QCoreApplication::quit);
     QObject::connect(&commands, &CommandServer::quitRequested, app.get(), &QCoreApplication::quit);
+    QObject::connect(&delegate, &AppDelegate::quitRequested, app.get(), &QCoreApplication::quit);
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::shutdown);
 
     delegate.start();

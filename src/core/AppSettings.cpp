@@ -174,6 +174,13 @@ void AppSettings::setLastYtDlpUpdate(double secondsSinceEpoch)
     m_store.sync();
 }
 
+QString AppSettings::componentsURL() const
+{
+    if (qEnvironmentVariableIsSet("VexloComponentsURL"))
+        return qEnvironmentVariable("VexloComponentsURL");
+    return m_store.value(QStringLiteral("VexloComponentsURL")).toString();
+}
+
 std::optional<int> AppSettings::lastSpeedLimitKB() const
 {
     const QVariant stored = m_store.value(QStringLiteral("lastSpeedLimitKB"));

@@ -152,6 +152,11 @@ public:
     double lastYtDlpUpdate() const;
     void setLastYtDlpUpdate(double secondsSinceEpoch);
 
+    // Where the remote component list is, read-only: the environment variable
+    // VexloComponentsURL when it is set (even empty, which turns the list off), else the
+    // settings key of the same name; empty for none.
+    QString componentsURL() const;
+
     // The last speed limit above zero that was set, if any.
     std::optional<int> lastSpeedLimitKB() const;
     // The download limit in force now in KiB/s, 0 for none.

@@ -49,8 +49,13 @@ QCoro::Task<> DownloadManager::bootstrap()
         std::fflush(stdout);
     }
 
+    connect(&m_aria2, &Aria2Engine::unexpectedExit, this, [this] { recoverEngine(); });
+    connect(&m_desktop.network, &NetworkMonitor::onlineChanged, this, &DownloadManager::networkChanged);
+    connect(&m_desktop.network, &NetworkMonitor::woke, this, [this] { resumeInterrupted(QStringLiteral("wake")); });
+
     restoreAfterLaunch();
     schedulePoll();
+    observeSettings();
     if (m_settings.autoUpdateYtDlp())
         BinaryManager::updateYtDlpIfNeeded(false, m_settings, m_clock);
 }
@@ -174,11 +179,6 @@ int DownloadManager::activeCount() const
                                 DownloadStatus::processing});
 }
 
-bool DownloadManager::isOnline() const
-{
-    return m_desktop.network.isOnline();
-}
-
 void DownloadManager::scheduleSave()
 {
     m_store.scheduleSave();
@@ -187,15 +187,4 @@ void DownloadManager::scheduleSave()
 void DownloadManager::saveNow()
 {
     m_store.saveNow();
-}
-
-void DownloadManager::updateSleepAssertion()
-{
-    // Seeding alone does not keep the computer awake.
-    const bool working = activeCount() > 0;
-    SleepInhibitor& inhibitor = m_desktop.sleepInhibitor;
-    if (working && !inhibitor.isHeld())
-        inhibitor.hold(QStringLiteral("Vexlo is downloading"));
-    else if (!working && inhibitor.isHeld())
-        inhibitor.release();
 }

@@ -15,11 +15,14 @@
 
 class AppSettings;
 class Clock;
+class DiskSpace;
 class FileManager;
 class NetworkMonitor;
 class Notifier;
 class Paths;
+class PowerControl;
 class Prompter;
+class QualityAsker;
 class SleepInhibitor;
 
 // The single owner of the task list and of the two engines. Every intake channel
@@ -39,6 +42,8 @@ class DownloadManager final : public QObject
     Q_PROPERTY(int waitingCount READ waitingCount NOTIFY countersChanged)
     Q_PROPERTY(int seedingCount READ seedingCount NOTIFY countersChanged)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged)
+    Q_PROPERTY(int smartUploadCapKB READ smartUploadCapKB NOTIFY smartUploadCapKBChanged)
+    Q_PROPERTY(bool isOnline READ isOnline NOTIFY countersChanged)
 
 public:
     // The desktop services the manager acts through.
@@ -49,6 +54,12 @@ public:
         Notifier& notifier;
         SleepInhibitor& sleepInhibitor;
         NetworkMonitor& network;
+        // Free space for the disk guard; without it no download is held back for space.
+        DiskSpace* diskSpace = nullptr;
+        // Sleep and shut-down for the when-done action.
+        PowerControl* power = nullptr;
+        // The quality question for new videos; without it videos start with their defaults.
+        QualityAsker* qualityAsker = nullptr;
     };
 
     DownloadManager(AppSettings& settings, const Paths& paths, Clock& clock, Desktop desktop,
@@ -84,6 +95,12 @@ public:
     void reveal(const DownloadTask& task);
     void openBaseFolder();
 
+    // The answer to the quality question for a new video; none keeps its options.
+    void chooseQuality(std::optional<VideoQuality> quality, const QUuid& id);
+    // The video tools cannot be had: the videos waiting for them fail with `message`.
+    void failQueuedVideos(const QString& message);
+    void pumpVideoQueue();
+
     const QList<DownloadTask>& tasks() const { return m_tasks; }
     std::optional<int> index(const QUuid& id) const;
     std::optional<DownloadTask> task(const QUuid& id) const;
@@ -99,6 +116,9 @@ public:
     int waitingCount() const;
     int seedingCount() const;
     int activeCount() const;
+    int smartUploadCapKB() const { return m_smartUploadCapKB; }
+    bool isOnline() const;
+    const QList<QUuid>& qualityPrompts() const { return m_qualityPrompts; }
 
     // Saves requested within a second of each other are written once.
     void scheduleSave();
@@ -118,6 +138,11 @@ signals:
     void taskRemoved(int row);
     void taskChanged(int row);
     void taskListReset();
+    void smartUploadCapKBChanged();
+    // yt-dlp or ffmpeg is missing while videos wait for them.
+    void videoToolsNeeded();
+    // The when-done action asks the program to quit.
+    void quitRequested();
 
 private:
     // Task list edits: every change goes through these so that views hear of it.
@@ -150,7 +175,20 @@ private:
     static void deleteFiles(const DownloadTask& task);
     void updateSleepAssertion();
 
-    bool isOnline() const;
+    void observeSettings();
+    void applySchedule();
+
+    void networkChanged(bool online);
+    void resumeInterrupted(const QString& reason);
+    bool pauseIfDiskFull(int row);
+    QCoro::Task<> recoverEngine();
+
+    void checkAllDone();
+
+    void presentNextQualityPrompt();
+    void launchVideo(int row);
+    void handleVideo(const VideoEvent& event, const QUuid& id);
+    static bool looksTransient(const std::optional<QString>& error);
 
     AppSettings& m_settings;
     const Paths& m_paths;
@@ -171,6 +209,11 @@ private:
     int m_tick = 0;
     ScheduledWork m_pollTimer;
     QSet<QUuid> m_spaceChecked;
+    QString m_lastAppliedSpeedConfig;
+    int m_smartUploadCapKB = 0;
+    int m_appliedMaxConcurrent = 0;
+    QList<QUuid> m_qualityPrompts;
+    QHash<QUuid, QDateTime> m_lastVideoUpdate;
 };
 
 template<class Edit>

@@ -103,6 +103,7 @@ void DownloadManager::markCompleted(int row, const QStringList& aria2Files)
     if (m_settings.autoExtract() && task.kind == DownloadKind::http && task.filePath)
         extractArchive(*task.filePath, task.id);
     notifyCompleted(task);
+    checkAllDone();
     scheduleSave();
     updateSleepAssertion();
 }
@@ -135,8 +136,10 @@ void DownloadManager::extractArchive(const QString& archive, const QUuid& taskId
     [](QPointer<DownloadManager> self, QString archive, QString destination, bool trash,
        QUuid taskId) -> QCoro::Task<> {
         const QString name = QFileInfo(archive).fileName();
-        const Unpacker::Result result =
-            co_await QtConcurrent::run([archive, destination] { return Unpacker::extract(archive, destination); });
+        // A named future: GCC 12 destroys the result of an awaited temporary one twice.
+        QFuture<Unpacker::Result> unpacking =
+            QtConcurrent::run([archive, destination] { return Unpacker::extract(archive, destination); });
+        const Unpacker::Result result = co_await unpacking;
         if (!result.ok) {
             QDir(destination).removeRecursively();
             Log::write(u"extract failed "_s + name + u": "_s + result.output.left(200));

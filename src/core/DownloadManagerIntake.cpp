@@ -102,10 +102,15 @@ QCoro::Task<AddOutcome> DownloadManager::add(AddRequest request)
     scheduleSave();
     Log::write(u"add "_s + rawValue(task.kind) + u' ' + Log::redact(link));
 
-    // A video whose quality was not chosen waits for the quality question, which
-    // comes with the video queue; until then it starts with the default options.
-    if (!startPaused)
-        start(task.id);
+    if (!startPaused) {
+        // A video whose sender chose no quality waits for the quality question.
+        if (task.kind == DownloadKind::video && !request.video && m_settings.askVideoQuality()) {
+            m_qualityPrompts.append(task.id);
+            presentNextQualityPrompt();
+        } else {
+            start(task.id);
+        }
+    }
     co_return AddOutcome::created(index(task.id) ? m_tasks[*index(task.id)] : task);
 }
 
@@ -201,7 +206,9 @@ void DownloadManager::start(const QUuid& id)
         scheduleSave();
         return;
     }
-    if (m_tasks[*row].kind != DownloadKind::video)
+    if (m_tasks[*row].kind == DownloadKind::video)
+        pumpVideoQueue();
+    else
         startEngineTask(id);
     updateSleepAssertion();
 }

@@ -78,6 +78,8 @@ QCoro::Task<> DownloadManager::poll()
         }
     }
     ++m_tick;
+    if (m_tick % 20 == 0)
+        applySchedule();
     updateTotals();
 }
 
@@ -128,6 +130,9 @@ void DownloadManager::apply(const Aria2Status& status, int row)
             ? std::optional<int>(int((status.totalLength - status.completedLength) / status.downloadSpeed))
             : std::nullopt;
     });
+
+    if (status.status == u"active"_s && pauseIfDiskFull(row))
+        return;
 
     applyNames(status, row);
 
@@ -208,10 +213,15 @@ void DownloadManager::handleAria2Error(int row, const Aria2Status& status)
     }
 
     const bool online = isOnline();
+    // The failed job goes now, not when the retry is due: a queued task is polled, and
+    // every poll until then would report the same error again and count it as another.
+    if (const std::optional<QString> failedGid = m_tasks[row].gid)
+        m_aria2.remove(*failedGid);
     modify(row, [online](DownloadTask& t) {
         ++t.retryCount;
         t.status = online ? DownloadStatus::queued : DownloadStatus::waitingNetwork;
         t.downloadSpeed = 0;
+        t.gid.reset();
     });
     scheduleSave();
     const QUuid id = m_tasks[row].id;
@@ -236,10 +246,12 @@ void DownloadManager::pauseInternal(int row, DownloadStatus status)
         task.etaSeconds.reset();
     });
     const DownloadTask& task = m_tasks[row];
-    if (task.kind == DownloadKind::video)
+    if (task.kind == DownloadKind::video) {
         m_video.stop(task.id);
-    else if (task.gid)
+        pumpVideoQueue();
+    } else if (task.gid) {
         m_aria2.pause(*task.gid);
+    }
     scheduleSave();
     updateSleepAssertion();
 }
@@ -308,6 +320,7 @@ void DownloadManager::remove(const QUuid& id, bool withFiles)
         if (task.kind == DownloadKind::torrent)
             QFile::remove(task.source);
     }(this, task, withFiles);
+    pumpVideoQueue();
     scheduleSave();
     updateSleepAssertion();
 }

@@ -3,6 +3,10 @@
 namespace {
 
 constexpr qsizetype maxNameBytes = 255;
+// aria2 keeps its progress beside the file as "<name>.aria2", written through
+// "<name>.aria2__temp"; a name that leaves no room for those is downloaded without
+// ever saving progress, and has no room for a " (1)" variant either.
+constexpr qsizetype controlFileBytes = 0;
 
 QString truncatedToBytes(const QString& name, qsizetype maxBytes)
 {
@@ -37,7 +41,7 @@ QString forEngine(const QString& suggested, const QString& suffix)
     }
     if (name.isEmpty() || name == u"." || name == u"..")
         name = QStringLiteral("_");
-    return truncatedToBytes(name, maxNameBytes - suffix.toUtf8().size()) + suffix;
+    return truncatedToBytes(name, maxNameBytes - controlFileBytes - suffix.toUtf8().size()) + suffix;
 }
 
 } // namespace SafeFileName

@@ -9,7 +9,8 @@ namespace SafeFileName {
 
 // The name handed to aria2 as its "out" option: path and shell-special characters
 // become underscores, as do control characters; "." and ".." become "_"; the name
-// is cut so that it and `suffix` fit in 255 bytes, keeping its extension.
+// is cut so that it and `suffix` fit in 243 bytes, keeping its extension, which
+// leaves room in a 255-byte file name for aria2's control file beside it.
 QString forEngine(const QString& suggested, const QString& suffix = {});
 
 } // namespace SafeFileName

@@ -25,7 +25,9 @@ Result run(const QString& executable, const QStringList& arguments)
 
 QCoro::Task<Result> runAsync(QString executable, QStringList arguments)
 {
-    co_return co_await QtConcurrent::run(&run, executable, arguments);
+    // A named future: GCC 12 destroys the result of an awaited temporary one twice.
+    QFuture<Result> running = QtConcurrent::run(&run, executable, arguments);
+    co_return co_await running;
 }
 
 } // namespace ProcessRunner

@@ -1,0 +1,77 @@
+#include "core/DoneAction.h"
+
+#include "engines/support/Log.h"
+#include "platform/PowerControl.h"
+#include "platform/Prompter.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DoneAction", text);
+}
+
+struct Announcement
+{
+    QString button;
+    QString informativeText;
+};
+
+std::optional<Announcement> announcement(const QString& action)
+{
+    if (action == u"sleep"_s)
+        return Announcement {tr("Sleep Now"), tr("Your computer will go to sleep in 30 seconds.")};
+    if (action == u"shutdown"_s)
+        return Announcement {tr("Shut Down Now"), tr("Your computer will shut down in 30 seconds.")};
+    if (action == u"quit"_s)
+        return Announcement {tr("Quit Now"), tr("Vexlo will quit in 30 seconds.")};
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<DoneAction::Option> DoneAction::options()
+{
+    return {
+        {u"none"_s, tr("Do nothing")},
+        {u"sleep"_s, tr("Put the computer to sleep")},
+        {u"shutdown"_s, tr("Shut down the computer")},
+        {u"quit"_s, tr("Quit Vexlo")},
+    };
+}
+
+QCoro::Task<> DoneAction::run(QString action, Effects effects)
+{
+    const auto announced = announcement(action);
+    if (!announced)
+        co_return;
+    Prompter::Alert alert;
+    alert.message = tr("All downloads are finished");
+    alert.informativeText = announced->informativeText;
+    alert.buttons = QStringList {tr("Cancel"), announced->button};
+    // Return cancels; silence acts.
+    alert.defaultButton = 0;
+    alert.cancelButton = 0;
+    alert.timeout = countdown;
+    alert.timeoutButton = 1;
+    const int answer = co_await effects.prompter.ask(alert);
+    if (answer != 1) {
+        Log::write(u"when-done "_s + action + u": cancelled"_s);
+        co_return;
+    }
+    Log::write(u"when-done "_s + action);
+    effects.saveList();
+    if (action == u"sleep"_s) {
+        if (const auto error = effects.power.suspend())
+            Log::write(u"sleep failed: "_s + *error);
+    } else if (action == u"shutdown"_s) {
+        if (const auto error = effects.power.powerOff())
+            Log::write(u"shutdown failed: "_s + *error);
+    } else {
+        effects.quit();
+    }
+}
