@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList commands {u"add"_s, u"list"_s, u"pause-all"_s, u"resume-all"_s, u"quit"_s};
+const QStringList commands {u"add"_s, u"list"_s, u"pause-all"_s, u"resume-all"_s, u"quit"_s, u"verify"_s};
 
 QString asOpenable(const QString& argument, const QString& workingFolder)
 {
@@ -33,8 +33,11 @@ std::optional<QJsonObject> request(const QStringList& arguments, const QString& 
     if (positional.isEmpty())
         return std::nullopt;
     if (commands.contains(positional.first())) {
-        return QJsonObject {{u"command"_s, positional.first()},
-                            {u"arguments"_s, QJsonArray::fromStringList(positional.mid(1))}};
+        QStringList rest = positional.mid(1);
+        // The instance runs in another folder: a file to verify is named absolutely.
+        if (positional.first() == u"verify"_s && !rest.isEmpty() && QFileInfo::exists(QDir(workingFolder).filePath(rest.first())))
+            rest.first() = QDir(workingFolder).absoluteFilePath(rest.first());
+        return QJsonObject {{u"command"_s, positional.first()}, {u"arguments"_s, QJsonArray::fromStringList(rest)}};
     }
     QStringList openable;
     for (const QString& argument : std::as_const(positional))
@@ -56,6 +59,8 @@ QString usage()
            u"       vexlo pause-all         pause every download\n"
            u"       vexlo resume-all        resume every download\n"
            u"       vexlo quit              stop the running Vexlo\n"
+           u"       vexlo verify TASK|FILE [CHECKSUM]\n"
+           u"                               check a download against its published checksum\n"
            u"       vexlo vexlo://add?url=URL | magnet:?... | FILE.torrent | FILE.metalink"_s;
 }
 

@@ -1,7 +1,10 @@
 #include "app/CommandServer.h"
 
 #include "app/AppDelegate.h"
+#include "engines/checksum/Checksum.h"
 #include "ui/Fmt.h"
+
+#include <QFileInfo>
 
 #include <QJsonArray>
 #include <QPointer>
@@ -67,6 +70,10 @@ QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request)
         m_delegate.manager().resumeAll();
         co_return answer(u"resumed all downloads"_s);
     }
+    if (command == u"verify"_s) {
+        const QJsonObject result = co_await verify(arguments);
+        co_return result;
+    }
     if (command == u"quit"_s) {
         // Answer first; the quitting sequence runs on the next turn of the event loop.
         QTimer::singleShot(0, this, &CommandServer::quitRequested);
@@ -114,4 +121,30 @@ QString CommandServer::list() const
         lines << u"%1  %2  %3  %4"_s.arg(label(task.status), -20).arg(done, 5).arg(speed, 12).arg(task.title);
     }
     return lines.join(u'\n');
+}
+
+QCoro::Task<QJsonObject> CommandServer::verify(QStringList arguments)
+{
+    if (arguments.isEmpty())
+        co_return answer(u"usage: vexlo verify TASK|FILE [CHECKSUM]"_s, 2);
+    const QString target = arguments.first();
+    std::optional<QString> file;
+    if (QFileInfo(target).isFile()) {
+        file = target;
+    } else {
+        // A task by its id (or the start of it) or by its name.
+        for (const DownloadTask& task : m_delegate.manager().tasks()) {
+            const QString id = task.id.toString(QUuid::WithoutBraces);
+            if (id.startsWith(target, Qt::CaseInsensitive) || task.title == target) {
+                file = Checksum::verifiableFile(task);
+                break;
+            }
+        }
+    }
+    if (!file)
+        co_return answer(u"no finished file for "_s + target, 1);
+    const Checksum::Report report = co_await Checksum::check(*file, arguments.value(1));
+    const bool good = report.outcome == Checksum::Report::Outcome::matches
+        || report.outcome == Checksum::Report::Outcome::digestOnly;
+    co_return answer(report.message + u'\n' + report.informativeText, good ? 0 : 1);
 }

@@ -26,6 +26,7 @@ private:
     QCoro::Task<QString> add(QStringList links);
     QCoro::Task<QString> open(QStringList arguments);
     QString list() const;
+    QCoro::Task<QJsonObject> verify(QStringList arguments);
 
     AppDelegate& m_delegate;
 };

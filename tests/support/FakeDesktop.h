@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/FileManager.h"
 #include "platform/Notifier.h"
 #include "platform/Prompter.h"
@@ -34,6 +35,15 @@ public:
         co_return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
     }
     void inform(QString message, QString) override { informed << message; }
+};
+
+class FakeClipboard final : public Clipboard
+{
+public:
+    QString content;
+
+    QString text() const override { return content; }
+    void setText(const QString& text) override { content = text; }
 };
 
 class FakeFileManager final : public FileManager
