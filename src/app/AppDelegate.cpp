@@ -18,8 +18,12 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
     , m_manager(m_settings, m_paths, m_clock,
                 DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network,
                                           &m_diskSpace, &m_power, nullptr})
+    , m_components(m_settings, prompter)
 {
     connect(&m_manager, &DownloadManager::quitRequested, this, &AppDelegate::quitRequested);
+    connect(&m_manager, &DownloadManager::videoToolsNeeded, &m_components, &ComponentManager::requestVideoTools);
+    connect(&m_components, &ComponentManager::installFinished, &m_manager, &DownloadManager::pumpVideoQueue);
+    connect(&m_components, &ComponentManager::videoToolsUnavailable, &m_manager, &DownloadManager::failQueuedVideos);
 }
 
 QString AppDelegate::settingsPath()
@@ -33,6 +37,8 @@ QCoro::Task<> AppDelegate::start()
     const QString version = QCoreApplication::applicationVersion();
     Log::write(u"launch "_s + (version.isEmpty() ? u"?"_s : version));
     m_network.start();
+    m_components.refresh();
+    m_components.bootstrap();
     co_await m_manager.bootstrap();
     if (!self)
         co_return;

@@ -4,6 +4,7 @@
 #include "core/DownloadManager.h"
 #include "core/EventLoopClock.h"
 #include "core/NetworkMonitor.h"
+#include "engines/components/ComponentManager.h"
 #include "engines/support/Paths.h"
 #include "platform/LinuxFileManager.h"
 #include "platform/LinuxNotifier.h"
@@ -64,5 +65,6 @@ private:
     SystemReachability m_reachability;
     NetworkMonitor m_network;
     DownloadManager m_manager;
+    ComponentManager m_components;
     bool m_booted = false;
 };

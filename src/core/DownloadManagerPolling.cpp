@@ -140,9 +140,13 @@ void DownloadManager::apply(const Aria2Status& status, int row)
     if (word == u"active"_s) {
         const bool seeding = status.totalLength > 0 && status.isBitTorrent
             && status.completedLength >= status.totalLength;
+        const bool wasSeeding = m_tasks[row].status == DownloadStatus::seeding;
         modify(row, [seeding](DownloadTask& task) {
             task.status = seeding ? DownloadStatus::seeding : DownloadStatus::downloading;
         });
+        // Sharing alone keeps nobody's computer awake.
+        if (seeding && !wasSeeding)
+            updateSleepAssertion();
     } else if (word == u"waiting"_s) {
         modify(row, [](DownloadTask& task) { task.status = DownloadStatus::queued; });
     } else if (word == u"paused"_s) {

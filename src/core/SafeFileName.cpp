@@ -6,7 +6,7 @@ constexpr qsizetype maxNameBytes = 255;
 // aria2 keeps its progress beside the file as "<name>.aria2", written through
 // "<name>.aria2__temp"; a name that leaves no room for those is downloaded without
 // ever saving progress, and has no room for a " (1)" variant either.
-constexpr qsizetype controlFileBytes = 0;
+constexpr qsizetype controlFileBytes = 12;
 
 QString truncatedToBytes(const QString& name, qsizetype maxBytes)
 {
