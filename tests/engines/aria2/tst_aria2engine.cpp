@@ -159,7 +159,7 @@ Aria2Engine::LaunchConfig TestAria2Engine::config() const
 {
     Aria2Engine::LaunchConfig config;
     config.enableDHT = false;
-    config.btListenPort = Aria2Engine::freePort(30000 + QRandomGenerator::global()->bounded(20000));
+    config.btListenPort = Aria2Engine::freePort(10000 + QRandomGenerator::global()->bounded(10000));
     return config;
 }
 
@@ -223,10 +223,11 @@ void TestAria2Engine::freePort()
     QFETCH(int, taken);
     QFETCH(int, expectedOffset);
 
-    // A stretch of 201 free ports, well away from the ones other tests use.
+    // A stretch of 201 free ports below the ephemeral range, where outgoing connections of
+    // tests running alongside would take ports at random.
     std::vector<std::unique_ptr<QTcpServer>> holders;
     int base = 0;
-    for (int candidate = 40000; candidate < 60000 && !base; candidate += 250) {
+    for (int candidate = 20000; candidate < 32000 && !base; candidate += 250) {
         holders.clear();
         bool allFree = true;
         for (int port = candidate; port <= candidate + 200 && allFree; ++port) {

@@ -120,7 +120,7 @@ void TestAria2Transfers::initTestCase()
     Aria2Engine::LaunchConfig config;
     config.enableDHT = false;
     config.maxRetries = 1;
-    config.btListenPort = Aria2Engine::freePort(30000 + QRandomGenerator::global()->bounded(20000));
+    config.btListenPort = Aria2Engine::freePort(10000 + QRandomGenerator::global()->bounded(10000));
     m_engine = std::make_unique<Aria2Engine>(m_clock);
     const auto started = awaitTask(m_engine->start(config), &m_clock);
     QVERIFY(started);
