@@ -409,7 +409,7 @@ private slots:
     {
         QTest::addColumn<QString>("disposition");
         QTest::newRow("climbing path") << u"../../evil.txt"_s;
-        QTest::newRow("absolute path") << u"/tmp/evil.txt"_s;
+        QTest::newRow("absolute path") << u"@ROOT@/evil.txt"_s;
         QTest::newRow("parent folder") << u".."_s;
         QTest::newRow("backslash path") << u"..\\..\\evil.txt"_s;
     }
@@ -419,6 +419,7 @@ private slots:
         QFETCH(QString, disposition);
         QVERIFY(m_h->boot());
         const QString root = m_h->env.root();
+        disposition.replace(u"@ROOT@"_s, root);
         for (const QString& folder : QStringList {m_h->base(), m_h->base() + u"/Documents"_s, m_h->base() + u"/Others"_s, root})
             QVERIFY(ManagerHarness::write(folder + u"/evil.txt"_s, "mine"));
         const auto before = snapshot(root, {u"data/"_s, u"home/Downloads/"_s});

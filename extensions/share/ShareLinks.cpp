@@ -1,0 +1,96 @@
+#include "share/ShareLinks.h"
+
+#include "common/VexloUrl.h"
+#include "intake/LinkDetector.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ShareLinks {
+
+namespace {
+
+void appendLinksOfText(const QString& text, QStringList& links)
+{
+    for (const QUrl& url : LinkDetector::detect(text)) {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == u"http"_s || scheme == u"https"_s || scheme == u"ftp"_s)
+            links << url.toString(QUrl::FullyEncoded);
+    }
+    static const QRegularExpression whiteSpace(u"\\s+"_s);
+    for (const QString& piece : text.split(whiteSpace, Qt::SkipEmptyParts)) {
+        if (piece.startsWith(u"magnet:"_s, Qt::CaseInsensitive))
+            links << piece;
+    }
+}
+
+bool looksLikeLink(const QString& argument)
+{
+    static const QRegularExpression schemeAndNoSpace(u"\\A[A-Za-z][A-Za-z0-9+.-]*:\\S+\\z"_s);
+    return schemeAndNoSpace.match(argument).hasMatch();
+}
+
+} // namespace
+
+QStringList collect(const QList<Item>& items)
+{
+    QStringList links;
+    for (const Item& item : items) {
+        if (item.kind == Item::Kind::url) {
+            const QUrl url(item.value.trimmed());
+            if (url.isValid() && !url.scheme().isEmpty())
+                links << url.toString(QUrl::FullyEncoded);
+        } else {
+            appendLinksOfText(item.value, links);
+        }
+    }
+    QStringList unique;
+    QSet<QString> seen;
+    for (const QString& link : std::as_const(links)) {
+        if (unique.size() == maxLinks)
+            break;
+        if (!seen.contains(link)) {
+            seen.insert(link);
+            unique << link;
+        }
+    }
+    return unique;
+}
+
+QList<Item> fromArguments(const QStringList& arguments, const QString& workingFolder)
+{
+    QList<Item> items;
+    for (const QString& argument : arguments) {
+        const QFileInfo file(QDir(workingFolder), argument);
+        if (!argument.isEmpty() && !argument.contains(u"://"_s) && file.exists())
+            items.append({Item::Kind::url, QUrl::fromLocalFile(file.absoluteFilePath()).toString()});
+        else if (looksLikeLink(argument))
+            items.append({Item::Kind::url, argument});
+        else
+            items.append({Item::Kind::text, argument});
+    }
+    return items;
+}
+
+QList<Item> fromUriList(const QString& list)
+{
+    QList<Item> items;
+    for (const QString& line : list.split(u'\n')) {
+        const QString link = line.trimmed();
+        if (!link.isEmpty() && !link.startsWith(u'#'))
+            items.append({Item::Kind::url, link});
+    }
+    return items;
+}
+
+QString handOverUrl(const QString& link)
+{
+    return VexloUrl::add({{u"url"_s, link}, {u"interactive"_s, u"1"_s}});
+}
+
+} // namespace ShareLinks
