@@ -61,6 +61,11 @@ void TaskStore::moveAside(const QString& path)
 
 void TaskStore::scheduleSave()
 {
+    // The pending save takes the list as it is when it runs, so it already carries this
+    // change. Putting it off again would let a steady stream of changes (links arriving
+    // one after another) keep all of them off the disk until the stream stops.
+    if (m_pendingSave.isPending())
+        return;
     m_pendingSave = m_clock.schedule(saveDelay, [this] {
         // The copy is cheap (the list shares its data); encoding is not.
         m_writer->start([tasks = m_snapshot(), path = tasksPath()] { AtomicFile::write(path, encodeTaskList(tasks)); });

@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 
-// tasks.json and activity.json in the support folder. A burst of changes is
-// written once, a second after the last one, encoded and written on a background
-// thread so that a long list never stalls the main thread; a file that cannot be
-// read is moved aside rather than overwritten, so nothing the user had is lost.
+// tasks.json and activity.json in the support folder. A change is written a
+// second after it was made, together with every change made meanwhile: at most one
+// write a second, however fast changes come, and none waits longer. Encoding and
+// writing run on a background thread so that a long list never stalls the main
+// thread; a file that cannot be read is moved aside rather than overwritten, so
+// nothing the user had is lost.
 class TaskStore
 {
 public:

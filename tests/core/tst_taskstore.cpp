@@ -62,7 +62,7 @@ private slots:
         m_snapshots = 0;
     }
 
-    void burstOfSaveRequestsWritesOnceASecondAfterTheLast()
+    void burstOfSaveRequestsWritesOnceASecondAfterTheFirst()
     {
         TaskStore store = makeStore();
         for (int i = 0; i < 10; ++i) {
@@ -72,7 +72,7 @@ private slots:
         }
         QCOMPARE(m_snapshots, 0);
         QVERIFY(!QFile::exists(store.tasksPath()));
-        m_clock.advance(949ms);
+        m_clock.advance(499ms);
         QCOMPARE(m_snapshots, 0);
         m_clock.advance(1ms);
         QCOMPARE(m_snapshots, 1);
@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(saved->first().title, u"9"_s);
         m_clock.advance(10s);
         QCOMPARE(m_snapshots, 1);
+    }
+
+    void steadyStreamOfChangesIsWrittenEverySecond()
+    {
+        // Links arriving every 200 ms for five seconds: each write holds every change
+        // made up to it, and no change waits more than a second for one.
+        TaskStore store = makeStore();
+        for (int i = 0; i < 25; ++i) {
+            m_tasks.prepend(task(QString::number(i)));
+            store.scheduleSave();
+            m_clock.advance(200ms);
+            QCOMPARE(m_snapshots, (i + 1) / 5);
+        }
+        store.waitForPendingWrites();
+        const auto saved = decodeTaskList(readFile(store.tasksPath()));
+        QVERIFY(saved);
+        QCOMPARE(saved->size(), 25);
     }
 
     void saveNowTakesThePendingSaveWithIt()
