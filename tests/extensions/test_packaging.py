@@ -1,0 +1,112 @@
+"""The pieces that must agree across files: the extension's id (from the key in
+its manifest) and the host manifests' allowed origins, the host's name in the
+extension, the desktop entries, and the per-user registration script."""
+
+import base64
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PACKAGING = os.path.join(REPOSITORY, "packaging")
+EXTENSION = os.path.join(REPOSITORY, "extensions", "browser", "webextension")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "browser"))
+import chromium  # noqa: E402
+
+
+def load(path):
+    with open(path) as file:
+        return file.read()
+
+
+def host_manifest(browser, host="/opt/vexlo/bin/vexlo-native-host"):
+    template = load(os.path.join(PACKAGING, "native-messaging", f"com.ombrel.vexlo.{browser}.json.in"))
+    return json.loads(template.replace("@VEXLO_NATIVE_HOST@", json.dumps(host)[1:-1]))
+
+
+def desktop_entry(path):
+    """Groups of a .desktop file as {group: {key: value}}."""
+    groups, current = {}, None
+    for line in load(path).splitlines():
+        if line.startswith("[") and line.endswith("]"):
+            current = groups.setdefault(line[1:-1], {})
+        elif "=" in line and current is not None:
+            key, _, value = line.partition("=")
+            current[key] = value
+    return groups
+
+
+class Packaging(unittest.TestCase):
+    def test_host_manifests_admit_exactly_this_extension(self):
+        manifest = json.loads(load(os.path.join(EXTENSION, "manifest.json")))
+        digest = hashlib.sha256(base64.b64decode(manifest["key"])).hexdigest()[:32]
+        extension_id = "".join(chr(ord("a") + int(c, 16)) for c in digest)
+        self.assertEqual(extension_id, chromium.EXTENSION_ID)
+
+        host_name = re.search(r'const NATIVE_HOST = "([^"]+)"', load(os.path.join(EXTENSION, "background.js")))[1]
+        chromium_host = host_manifest("chromium")
+        firefox_host = host_manifest("firefox")
+        for host in (chromium_host, firefox_host):
+            self.assertEqual(host["name"], host_name)
+            self.assertEqual(host["type"], "stdio")
+        self.assertEqual(chromium_host["allowed_origins"], [f"chrome-extension://{extension_id}/"])
+        self.assertEqual(firefox_host["allowed_extensions"], [manifest["browser_specific_settings"]["gecko"]["id"]])
+
+    def test_extension_asks_for_no_more_than_it_uses(self):
+        manifest = json.loads(load(os.path.join(EXTENSION, "manifest.json")))
+        scripts = load(os.path.join(EXTENSION, "background.js")) + load(os.path.join(EXTENSION, "options.js"))
+        used = {"downloads", "contextMenus", "cookies", "storage", "alarms"}
+        for permission in used:
+            self.assertIn(f"api.{permission}.", scripts)
+        self.assertIn("sendNativeMessage", scripts)
+        self.assertEqual(set(manifest["permissions"]), used | {"nativeMessaging"})
+        self.assertEqual(manifest["host_permissions"], ["http://*/*", "https://*/*"])
+
+    def test_desktop_entries(self):
+        program = desktop_entry(os.path.join(PACKAGING, "com.ombrel.vexlo.desktop"))["Desktop Entry"]
+        self.assertEqual(program["MimeType"], "x-scheme-handler/vexlo;x-scheme-handler/magnet;"
+                                              "application/x-bittorrent;application/metalink4+xml;")
+        self.assertEqual(program["Exec"], "vexlo %U")
+        share = desktop_entry(os.path.join(PACKAGING, "com.ombrel.vexlo.share.desktop"))
+        self.assertEqual(share["Desktop Entry"]["Exec"], "vexlo-share %U")
+        menu = desktop_entry(os.path.join(PACKAGING, "kio-servicemenus", "com.ombrel.vexlo.share.desktop"))
+        self.assertEqual(menu["Desktop Action send-to-vexlo"]["Exec"], "vexlo-share %U")
+        validate = shutil.which("desktop-file-validate")
+        if validate:
+            for name in ("com.ombrel.vexlo.desktop", "com.ombrel.vexlo.share.desktop"):
+                result = subprocess.run([validate, os.path.join(PACKAGING, name)], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_registration_script_writes_manifests_the_browsers_can_read(self):
+        with tempfile.TemporaryDirectory() as root:
+            home = os.path.join(root, "home")
+            config = os.path.join(home, ".config")
+            os.makedirs(os.path.join(config, "chromium"))  # a Chromium user; no Chrome here
+            host_folder = os.path.join(root, 'odd "folder" & more|pipes\\x')
+            os.makedirs(host_folder)
+            host = os.path.join(host_folder, "vexlo-native-host")
+            shutil.copy("/bin/true", host)
+            env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config)
+            script = os.path.join(PACKAGING, "install-native-host")
+
+            subprocess.run([script, host], env=env, check=True)
+            chromium_file = os.path.join(config, "chromium", "NativeMessagingHosts", "com.ombrel.vexlo.json")
+            firefox_file = os.path.join(home, ".mozilla", "native-messaging-hosts", "com.ombrel.vexlo.json")
+            self.assertEqual(json.loads(load(chromium_file)), host_manifest("chromium", host))
+            self.assertEqual(json.loads(load(firefox_file)), host_manifest("firefox", host))
+            self.assertFalse(os.path.exists(os.path.join(config, "google-chrome")))
+
+            subprocess.run([script, "--remove"], env=env, check=True)
+            self.assertFalse(os.path.exists(chromium_file))
+            self.assertFalse(os.path.exists(firefox_file))
+
+
+if __name__ == "__main__":
+    result = unittest.main(exit=False, verbosity=2).result
+    sys.exit(0 if result.wasSuccessful() else 1)
