@@ -23,7 +23,18 @@
 
 #include <memory>
 
+#include <time.h>
+
 namespace BenchManager {
+
+// CPU time of the whole process (the manager's thread, Qt's network thread and the log
+// writer), which a busy shared machine does not inflate the way it does wall time.
+inline double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 // Points HOME and the XDG folders at `root` before anything reads them.
 inline void isolate(const QString& root)

@@ -25,13 +25,16 @@ void addManyLinks(benchmark::State& state)
 {
     const int links = int(state.range(0));
     const QString text = batchText(links / 4);
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto bundle = std::make_unique<BenchManager::Bundle>();
         bundle->clock.hold();
         state.ResumeTiming();
 
+        const double cpuBefore = BenchManager::processCpuSeconds();
         const int added = QCoro::waitFor(bundle->manager.addMany(text));
+        cpu += BenchManager::processCpuSeconds() - cpuBefore;
 
         state.PauseTiming();
         if (added != links || bundle->manager.tasks().size() != links)
@@ -42,6 +45,7 @@ void addManyLinks(benchmark::State& state)
     state.counters["links"] = links;
     state.counters["per_link"] = benchmark::Counter(links, benchmark::Counter::kIsIterationInvariantRate
                                                                | benchmark::Counter::kInvert);
+    state.counters["cpu_us_per_link"] = cpu * 1e6 / double(state.iterations()) / links;
 }
 
 } // namespace

@@ -203,8 +203,10 @@ void pollRunningTasks(benchmark::State& state)
     runEventsFor(1300);
     QCoro::waitFor(manager.poll());
 
+    const double cpuBefore = BenchManager::processCpuSeconds();
     for (auto _ : state)
         QCoro::waitFor(manager.poll());
+    const double cpu = BenchManager::processCpuSeconds() - cpuBefore;
 
     const QList<DownloadTask>& tasks = manager.tasks();
     const auto polled = std::count_if(tasks.begin(), tasks.end(),
@@ -214,6 +216,7 @@ void pollRunningTasks(benchmark::State& state)
     state.counters["tasks"] = count;
     state.counters["per_task"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate
                                                                | benchmark::Counter::kInvert);
+    state.counters["cpu_us_per_task"] = cpu * 1e6 / double(state.iterations()) / count;
     manager.shutdown();
     bundle.reset();
     QFile::remove(Paths::support() + QStringLiteral("/tasks.json"));
