@@ -29,6 +29,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int readinessAttempts = 50;
+// Launches of aria2c within one start when it leaves before answering.
+constexpr int launchAttempts = 3;
 constexpr auto readinessPause = 100ms;
 constexpr int portCandidates = 200;
 constexpr qsizetype reportedTail = 600;
@@ -82,9 +84,34 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
     const auto executable = BinaryManager::path(BinaryManager::Tool::aria2c);
     if (!executable)
         co_return Unexpected(EngineError::binaryMissing());
-    retireChild();
-    setPort(freePort(preferredPort));
+    const QPointer<Aria2Engine> self(this);
+    for (int launch = 1;; ++launch) {
+        retireChild();
+        // Chosen afresh for every launch: a port found free can be taken before aria2c binds
+        // it, and aria2c then leaves at once.
+        setPort(freePort(preferredPort));
+        auto box = std::make_shared<StderrBox>();
+        auto ready = std::make_shared<bool>(false);
+        QProcess* child = launchChild(config, *executable, box, ready);
+        if (!child->waitForStarted(-1)) {
+            const EngineError error = EngineError::launch(conceal(child->errorString()));
+            delete child;
+            co_return Unexpected(error);
+        }
+        m_process = child;
+        const QPointer<QProcess> watched(child);
+        auto outcome = co_await awaitReadiness(watched, box, *executable);
+        if (!self || !watched)
+            co_return Unexpected(EngineError::notRunning());
+        *ready = outcome.hasValue();
+        if (outcome || watched->state() != QProcess::NotRunning || launch == launchAttempts)
+            co_return outcome;
+    }
+}
 
+QProcess* Aria2Engine::launchChild(const LaunchConfig& config, const QString& executable,
+    const std::shared_ptr<StderrBox>& box, const std::shared_ptr<bool>& ready)
+{
     const Aria2LaunchArguments::Launch launch {
         port(),
         secret(),
@@ -92,17 +119,16 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
         Paths::support() + QStringLiteral("/dht.dat"),
     };
     auto* child = new QProcess(this);
-    child->setProgram(*executable);
+    child->setProgram(executable);
     child->setArguments(Aria2LaunchArguments::build(config, launch));
-    child->setProcessEnvironment(BinaryManager::environment(*executable));
+    child->setProcessEnvironment(BinaryManager::environment(executable));
     child->setStandardInputFile(QProcess::nullDevice());
     child->setStandardOutputFile(QProcess::nullDevice());
-    auto box = std::make_shared<StderrBox>();
     connect(
         child, &QProcess::readyReadStandardError, child, [child, box] { box->append(child->readAllStandardError()); });
-    // Connected before the launch, so that a death during the readiness wait is reported too.
-    connect(child, &QProcess::finished, this, [this] {
-        if (m_shuttingDown)
+    connect(child, &QProcess::finished, this, [this, ready] {
+        // Before aria2c answered, its end is the outcome of start() and reported there.
+        if (m_shuttingDown || !*ready)
             return;
         systemLog(QStringLiteral("Vexlo: aria2c exited unexpectedly"));
         // Queued, so that a receiver may restart the engine without pulling the child
@@ -110,13 +136,7 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
         QTimer::singleShot(0, this, &Aria2Engine::unexpectedExit);
     });
     child->start();
-    if (!child->waitForStarted(-1)) {
-        const EngineError error = EngineError::launch(conceal(child->errorString()));
-        delete child;
-        co_return Unexpected(error);
-    }
-    m_process = child;
-    co_return co_await awaitReadiness(child, box, *executable);
+    return child;
 }
 
 QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::awaitReadiness(

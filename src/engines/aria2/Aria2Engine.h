@@ -32,8 +32,10 @@ public:
     ~Aria2Engine() override;
 
     // Completes once aria2c answers, on a newly chosen port. A child of an earlier start
-    // is ended first, without a report. On failure a child that still runs is kept, for a
-    // later restart or shutdown to end.
+    // is ended first, without a report. An aria2c that leaves before it answers is
+    // launched again on another port, three times in all; only its last failure is
+    // returned. On failure a child that still runs is kept, for a later restart or
+    // shutdown to end.
     QCoro::Task<Expected<void, EngineError>> start(LaunchConfig config);
     // Ends the current child without reporting it and starts a new one; refused with
     // notRunning after maxRestarts restarts in the life of the engine.
@@ -56,11 +58,14 @@ public:
     static bool isNetworkError(const std::optional<QString>& errorCode);
 
 signals:
-    // aria2c ended while no shutdown was asked for. Delivered on the main thread, never
-    // from inside the engine's own calls.
+    // aria2c ended after it had answered, while no shutdown was asked for. Delivered on
+    // the main thread, never from inside the engine's own calls.
     void unexpectedExit();
 
 private:
+    // Starts one aria2c; `ready` tells its exit handler whether the start has completed.
+    QProcess* launchChild(const LaunchConfig& config, const QString& executable, const std::shared_ptr<StderrBox>& box,
+        const std::shared_ptr<bool>& ready);
     void retireChild();
     QCoro::Task<Expected<void, EngineError>> awaitReadiness(
         QPointer<QProcess> child, std::shared_ptr<StderrBox> box, QString executable);

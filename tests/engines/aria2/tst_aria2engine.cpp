@@ -321,20 +321,23 @@ void TestAria2Engine::exitAtLaunch()
     QFETCH(QByteArray, script);
     QFETCH(QString, expected);
 
-    const QByteArray recordArguments = "printf '%s\\n' \"$@\" > '" + QFile::encodeName(fakeLog()) + "'\n";
+    const QByteArray recordArguments = "printf '%s\\n' \"$@\" >> '" + QFile::encodeName(fakeLog()) + "'\n";
     installFake("#!/bin/sh\n" + recordArguments + script);
     Aria2Engine engine(m_clock);
     QSignalSpy exits(&engine, &Aria2Engine::unexpectedExit);
+    const qsizetype reportsBefore = logText().count(QStringLiteral("aria2c exited at launch (status "));
 
     const auto started = awaitTask(engine.start(config()), &m_clock);
     QVERIFY(started && !started->hasValue());
     QCOMPARE(started->error().kind(), Aria2EngineError::Kind::rpc);
     const QString description = started->error().description();
 
+    // An aria2c that leaves before answering is tried again on another port, three times in all.
     QFile arguments(fakeLog());
     QVERIFY(arguments.open(QIODevice::ReadOnly));
-    const QString secret
-        = QString::fromUtf8(arguments.readAll()).section(QStringLiteral("--rpc-secret="), 1).section(u'\n', 0, 0);
+    const QString launches = QString::fromUtf8(arguments.readAll());
+    QCOMPARE(launches.count(QStringLiteral("--no-conf=true")), 3);
+    const QString secret = launches.section(QStringLiteral("--rpc-secret="), 1).section(u'\n', 0, 0);
     QCOMPARE(secret.size(), 32);
     if (expected.isEmpty()) {
         QVERIFY2(
@@ -346,11 +349,12 @@ void TestAria2Engine::exitAtLaunch()
     QVERIFY(!description.contains(secret));
 
     const QString log = logText();
-    QVERIFY2(log.contains(QStringLiteral("aria2c exited at launch (status ")), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("aria2c exited at launch (status ")) - reportsBefore, 3);
     QVERIFY2(log.contains(BinaryManager::toolsFolder() + QStringLiteral("/aria2c: ")), qPrintable(log));
     QVERIFY(!log.contains(secret));
-    // The death during the readiness wait is reported like any other.
-    QTRY_COMPARE(exits.count(), 1);
+    // The failed start says it all: nothing had been running to end unexpectedly.
+    QTest::qWait(0);
+    QCOMPARE(exits.count(), 0);
 }
 
 void TestAria2Engine::notResponding_data()
