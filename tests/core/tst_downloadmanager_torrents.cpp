@@ -1,5 +1,5 @@
-// Torrents, magnets, metalinks and FTP through the download manager, against a
-// loopback tracker and seeder, the file server and the FTP server.
+// Torrents, magnets and metalinks through the download manager, against a loopback
+// tracker and seeder and the file server.
 #include "ManagerHarness.h"
 
 #include <QJsonDocument>
@@ -224,21 +224,6 @@ private slots:
         QCOMPARE(placed, (QSet<QString> {m_h->base() + u"/Documents/one.pdf"_s, m_h->base() + u"/Documents/two.txt"_s}));
         QVERIFY(ManagerHarness::read(m_h->base() + u"/Documents/one.pdf"_s) == FixtureServer::generatedContent(u"m/one.pdf"_s, 40000));
         QVERIFY(ManagerHarness::read(m_h->base() + u"/Documents/two.txt"_s) == FixtureServer::generatedContent(u"m/two.txt"_s, 30000));
-    }
-
-    void ftpDownload()
-    {
-        QTemporaryDir root;
-        const QByteArray bytes = FixtureServer::generatedContent(u"ftp"_s, 120000);
-        QVERIFY(ManagerHarness::write(root.filePath(u"pub/manual.pdf"_s), bytes));
-        FixtureServer ftp;
-        QVERIFY2(ftp.start(u"ftpserver.py"_s, {u"--root"_s, root.path()}), qPrintable(ftp.errorString()));
-        QVERIFY(m_h->boot());
-        const QUuid id = added(ftp.url(u"/pub/manual.pdf"_s, u"ftp"_s).toString());
-        QVERIFY(!id.isNull());
-        QVERIFY(m_h->reaches(id, DownloadStatus::completed));
-        QCOMPARE(m_h->task(id)->filePath, std::optional(m_h->base() + u"/Documents/manual.pdf"_s));
-        QVERIFY(ManagerHarness::read(*m_h->task(id)->filePath) == bytes);
     }
 };
 

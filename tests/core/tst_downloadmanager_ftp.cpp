@@ -1,0 +1,49 @@
+// An FTP download through the download manager and real aria2c, against the loopback
+// FTP server.
+#include "ManagerHarness.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
+
+class TestDownloadManagerFtp : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ManagerHarness> m_h;
+
+private slots:
+    void init()
+    {
+        m_h = std::make_unique<ManagerHarness>();
+    }
+
+    void cleanup()
+    {
+        m_h.reset();
+    }
+
+    void ftpFileIsDownloadedAndFiled()
+    {
+        QTemporaryDir root;
+        const QByteArray bytes = FixtureServer::generatedContent(u"ftp"_s, 120000);
+        QVERIFY(ManagerHarness::write(root.filePath(u"pub/manual.pdf"_s), bytes));
+        FixtureServer ftp;
+        QVERIFY2(ftp.start(u"ftpserver.py"_s, {u"--root"_s, root.path()}), qPrintable(ftp.errorString()));
+        QVERIFY(m_h->boot());
+        const AddOutcome outcome = m_h->add(ftp.url(u"/pub/manual.pdf"_s, u"ftp"_s).toString());
+        QCOMPARE(outcome.kind, AddOutcome::Kind::created);
+        const QUuid id = outcome.task->id;
+        QCOMPARE(outcome.task->kind, DownloadKind::http);
+        // Now and then aria2c, keeping the control connection for another transfer, misses
+        // the server's closing reply and finishes only when its 60-second time-out runs out.
+        QVERIFY2(m_h->reaches(id, DownloadStatus::completed, 75s),
+                 qPrintable(rawValue(m_h->status(id)) + u" "_s + QString::number(m_h->task(id)->completedBytes)));
+        QCOMPARE(m_h->task(id)->filePath, std::optional(m_h->base() + u"/Documents/manual.pdf"_s));
+        QVERIFY(ManagerHarness::read(*m_h->task(id)->filePath) == bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadManagerFtp)
+#include "tst_downloadmanager_ftp.moc"
