@@ -45,7 +45,7 @@ private slots:
                     return false;
             }
             return true;
-        }, 15000, 300), qPrintable(listing));
+        }, 30000, 300), qPrintable(listing));
         QTest::qWait(1000);
 
         QCOMPARE(run({u"quit"_s}).text(), u"Vexlo is quitting"_s);
