@@ -19,6 +19,7 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
                 DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network,
                                           &m_diskSpace, &m_power, nullptr})
     , m_components(m_settings, prompter)
+    , m_captureServer(m_settings, m_clock)
 {
     connect(&m_manager, &DownloadManager::quitRequested, this, &AppDelegate::quitRequested);
     connect(&m_manager, &DownloadManager::videoToolsNeeded, &m_components, &ComponentManager::requestVideoTools);
@@ -36,6 +37,8 @@ QCoro::Task<> AppDelegate::start()
     QPointer self(this);
     const QString version = QCoreApplication::applicationVersion();
     Log::write(u"launch "_s + (version.isEmpty() ? u"?"_s : version));
+    m_captureServer.setOnAdd([this](AddRequest request) { return addCaptured(std::move(request)); });
+    m_captureServer.start(m_settings.localServerPort());
     m_network.start();
     m_components.refresh();
     m_components.bootstrap();
@@ -114,8 +117,19 @@ QCoro::Task<AddOutcome> AppDelegate::addLink(QString link)
     co_return co_await m_manager.add(request);
 }
 
+QCoro::Task<bool> AppDelegate::addCaptured(AddRequest request)
+{
+    QPointer self(this);
+    co_await waitForBoot();
+    if (!self)
+        co_return false;
+    const AddOutcome outcome = co_await m_manager.add(std::move(request));
+    co_return outcome.hasTask();
+}
+
 void AppDelegate::shutdown()
 {
+    m_captureServer.stop();
     m_manager.shutdown();
     Log::flush();
 }

@@ -6,6 +6,7 @@
 #include "core/NetworkMonitor.h"
 #include "engines/components/ComponentManager.h"
 #include "engines/support/Paths.h"
+#include "intake/LocalServer.h"
 #include "platform/LinuxFileManager.h"
 #include "platform/LinuxNotifier.h"
 #include "platform/LogindPowerControl.h"
@@ -52,6 +53,8 @@ signals:
 
 private:
     QCoro::Task<> waitForBoot();
+    // A link from a browser extension; links that come before the boot wait for it.
+    QCoro::Task<bool> addCaptured(AddRequest request);
 
     EventLoopClock m_clock;
     XdgAutostart m_loginItem;
@@ -66,5 +69,7 @@ private:
     NetworkMonitor m_network;
     DownloadManager m_manager;
     ComponentManager m_components;
+    // Last, so that it stops taking links before the manager it hands them to goes.
+    LocalServer m_captureServer;
     bool m_booted = false;
 };

@@ -45,18 +45,23 @@ void systemLog(const QString& line)
 
 // Runs on a pool thread while the main thread waits, so it brings its own network access
 // and event loop. Failures do not matter: the caller ends the child anyway.
-void askToQuit(int port, const QString& token)
+void askToQuit(int port, const QString& token, QDeadlineTimer deadline)
 {
     QNetworkAccessManager network;
     network.setProxy(QNetworkProxy::NoProxy);
     QJsonArray params;
     params.append(token);
     for (const QString& method : {QStringLiteral("aria2.forcePauseAll"), QStringLiteral("aria2.shutdown")}) {
+        // Nothing here may outlast the shutdown's own deadline, nor start once the
+        // application is being torn down: its destruction waits for this thread.
+        if (deadline.hasExpired() || QCoreApplication::closingDown())
+            return;
         QNetworkRequest request = Aria2Rpc::request(port);
-        request.setTransferTimeout(int(std::chrono::milliseconds(shutdownGrace).count()));
+        request.setTransferTimeout(int(std::max<qint64>(1, deadline.remainingTime())));
         const std::unique_ptr<QNetworkReply> reply(network.post(request, Aria2Rpc::body(method, params)));
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), &loop, &QEventLoop::quit);
         if (!reply->isFinished())
             loop.exec();
     }
@@ -214,8 +219,8 @@ void Aria2Engine::shutdown()
         return;
     const QDeadlineTimer deadline(shutdownGrace);
     auto answered = std::make_shared<QSemaphore>();
-    QThreadPool::globalInstance()->start([port = port(), token = token(), answered] {
-        askToQuit(port, token);
+    QThreadPool::globalInstance()->start([port = port(), token = token(), answered, deadline] {
+        askToQuit(port, token, deadline);
         answered->release();
     });
     answered->tryAcquire(1, int(deadline.remainingTime()));
