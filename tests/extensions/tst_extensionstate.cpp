@@ -1,0 +1,127 @@
+#include "intake/ExtensionState.h"
+
+#include "support/VirtualClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+using Headers = QHash<QString, QString>;
+
+class TestExtensionState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tellsExtensionPings_data();
+    void tellsExtensionPings();
+    void followsRegistrationAndPings();
+    void staysPutWhileNobodyWatches();
+
+private:
+    void registerHost(const QString& folder)
+    {
+        QDir().mkpath(folder);
+        QFile manifest(folder + u'/' + ExtensionState::manifestName);
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+    }
+
+    const Headers extensionPing {{u"origin"_s, u"chrome-extension://mlekiecmbnlikecacbjkfhgilhpmpmaf"_s}};
+};
+
+void TestExtensionState::tellsExtensionPings_data()
+{
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<bool>("fromExtension");
+
+    QTest::newRow("Chromium extension origin") << extensionPing << true;
+    QTest::newRow("Firefox extension origin")
+        << Headers {{u"origin"_s, u"moz-extension://0b9c2a6e-1111-4f3e-9d5b-5b6c7d8e9f00"_s}} << true;
+    QTest::newRow("extension GET without origin")
+        << Headers {{u"sec-fetch-mode"_s, u"cors"_s}, {u"sec-fetch-site"_s, u"none"_s}} << true;
+    QTest::newRow("web page") << Headers {{u"origin"_s, u"https://evil.example"_s}, {u"sec-fetch-mode"_s, u"cors"_s}}
+                              << false;
+    QTest::newRow("opaque origin of a sandboxed page")
+        << Headers {{u"origin"_s, u"null"_s}, {u"sec-fetch-mode"_s, u"cors"_s}} << false;
+    QTest::newRow("address typed into the browser")
+        << Headers {{u"sec-fetch-mode"_s, u"navigate"_s}, {u"sec-fetch-site"_s, u"none"_s}} << false;
+    QTest::newRow("native host or another program") << Headers {{u"user-agent"_s, u"Mozilla/5.0"_s}} << false;
+    QTest::newRow("origin that only contains an extension scheme")
+        << Headers {{u"origin"_s, u"https://x.example/chrome-extension://"_s}} << false;
+}
+
+void TestExtensionState::tellsExtensionPings()
+{
+    QFETCH(Headers, headers);
+    QFETCH(bool, fromExtension);
+    QCOMPARE(ExtensionState::isExtensionPing(headers), fromExtension);
+}
+
+void TestExtensionState::followsRegistrationAndPings()
+{
+    QTemporaryDir root;
+    const QString chromium = root.filePath(u"chromium/NativeMessagingHosts"_s);
+    const QString firefox = root.filePath(u"mozilla/native-messaging-hosts"_s);
+    VirtualClock clock;
+    ExtensionState extension(clock, {chromium, firefox});
+    QSignalSpy changes(&extension, &ExtensionState::stateChanged);
+    QCOMPARE(extension.state(), ExtensionState::State::unknown);
+
+    extension.startMonitoring();
+    QCOMPARE(extension.state(), ExtensionState::State::notFound);
+    // A ping without a registered host does not make the extension usable: the
+    // fallbacks need the host.
+    extension.notePing(extensionPing);
+    QCOMPARE(extension.state(), ExtensionState::State::notFound);
+
+    registerHost(firefox);
+    clock.advance(ExtensionState::pollInterval);
+    QCOMPARE(extension.state(), ExtensionState::State::enabled); // the ping above is still recent
+
+    clock.advance(ExtensionState::recentPing);
+    QCOMPARE(extension.state(), ExtensionState::State::disabled);
+    extension.notePing({{u"origin"_s, u"https://evil.example"_s}});
+    QCOMPARE(extension.state(), ExtensionState::State::disabled);
+    extension.notePing(extensionPing);
+    QCOMPARE(extension.state(), ExtensionState::State::enabled);
+
+    // Regular pings keep it enabled.
+    for (int minute = 0; minute < 5; ++minute) {
+        clock.advance(1min);
+        extension.notePing(extensionPing);
+        QCOMPARE(extension.state(), ExtensionState::State::enabled);
+    }
+
+    QVERIFY(QDir(root.filePath(u"mozilla"_s)).removeRecursively());
+    clock.advance(ExtensionState::pollInterval);
+    QCOMPARE(extension.state(), ExtensionState::State::notFound);
+
+    // unknown→notFound, notFound→enabled, →disabled, →enabled, →notFound: once each.
+    QCOMPARE(changes.count(), 5);
+}
+
+void TestExtensionState::staysPutWhileNobodyWatches()
+{
+    QTemporaryDir root;
+    VirtualClock clock;
+    ExtensionState extension(clock, {root.path()});
+    registerHost(root.path());
+    extension.startMonitoring();
+    extension.notePing(extensionPing);
+    QCOMPARE(extension.state(), ExtensionState::State::enabled);
+
+    extension.stopMonitoring();
+    clock.advance(ExtensionState::recentPing + 1min);
+    QCOMPARE(extension.state(), ExtensionState::State::enabled);
+    QCOMPARE(clock.queued(), std::size_t(0));
+    extension.refresh();
+    QCOMPARE(extension.state(), ExtensionState::State::disabled);
+}
+
+QTEST_GUILESS_MAIN(TestExtensionState)
+#include "tst_extensionstate.moc"
