@@ -65,22 +65,15 @@ public:
     // A new manager on this environment's folders, bootstrapped. False when aria2 did not start.
     bool boot()
     {
-        for (int attempt = 1;; ++attempt) {
-            manager = std::make_unique<DownloadManager>(
-                settings, paths, clock,
-                DownloadManager::Desktop {prompter, fileManager, notifier, sleepInhibitor, network});
-            // aria2c gets a few seconds to answer, counted on this clock: it must not run
-            // ahead of real time while aria2c starts, or a busy machine fails the start.
-            const bool booted = run(manager->bootstrap(), std::chrono::seconds(30), std::chrono::milliseconds(5));
-            if (booted && manager->engineReady())
-                return true;
+        manager = std::make_unique<DownloadManager>(
+            settings, paths, clock,
+            DownloadManager::Desktop {prompter, fileManager, notifier, sleepInhibitor, network});
+        // aria2c gets a few seconds to answer, counted on this clock: it must not run
+        // ahead of real time while aria2c starts, or a busy machine fails the start.
+        const bool booted = run(manager->bootstrap(), std::chrono::seconds(30), std::chrono::milliseconds(5));
+        if (!manager->engineReady())
             qWarning("aria2 did not start: %s\n%s", qPrintable(manager->engineError()), qPrintable(log()));
-            // Test programs started at the same moment on a shared machine may pick the
-            // same free RPC port for their aria2c; a second start looks for another.
-            if (attempt == 2)
-                return false;
-            manager.reset();
-        }
+        return booted && manager->engineReady();
     }
 
     // What the application does when it quits.
