@@ -32,8 +32,8 @@ public:
     static constexpr QLatin1StringView manifestName {"com.ombrel.vexlo.json"};
 
     // `manifestFolders`: where browsers look for native-messaging hosts.
-    explicit ExtensionState(Clock& clock, QStringList manifestFolders = defaultManifestFolders(),
-                            QObject* parent = nullptr);
+    explicit ExtensionState(
+        Clock& clock, QStringList manifestFolders = defaultManifestFolders(), QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ExtensionState)
 
     // The current user's folders for Chromium-family browsers and Firefox, then

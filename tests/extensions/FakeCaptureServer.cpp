@@ -33,13 +33,20 @@ std::optional<FakeCaptureServer::Request> parse(const QByteArray& buffer)
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 409: return "Conflict";
-    case 422: return "Unprocessable Entity";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Entity";
+    default:
+        return "Status";
     }
 }
 
@@ -63,8 +70,8 @@ FakeCaptureServer::FakeCaptureServer()
                 if (m_stalls)
                     return;
                 socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason(m_status)
-                              + "\r\nContent-Type: application/json\r\nContent-Length: "
-                              + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+                    + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(m_body.size())
+                    + "\r\nConnection: close\r\n\r\n" + m_body);
                 socket->disconnectFromHost();
             });
         }

@@ -7,8 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 OpenerRecorder::OpenerRecorder(int exitCode)
     : m_log(m_dir.filePath(u"opened.log"_s))
     , m_program(install(m_dir.filePath(u"opener"_s), m_log, exitCode))
-{
-}
+{ }
 
 QString OpenerRecorder::program() const
 {

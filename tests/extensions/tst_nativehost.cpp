@@ -167,29 +167,29 @@ void TestNativeHost::replies_data()
                              "'referrer':'https://example.com/','filename':'a.zip','cookies':'k=v'}}");
     const QByteArray addPayload = j("{'url':'https://example.com/a.zip','referrer':'https://example.com/',"
                                     "'filename':'a.zip','cookies':'k=v'}");
-    const QString addFallback = u"vexlo://add?url=https://example.com/a.zip&referrer=https://example.com/&filename=a.zip"_s;
+    const QString addFallback
+        = u"vexlo://add?url=https://example.com/a.zip&referrer=https://example.com/&filename=a.zip"_s;
     const QByteArray addMany = j("{'type':'addMany','items':[{'url':'https://example.com/x?a=1&b=2'},"
                                  "{'url':'https://example.com/y'},{'url':'https://example.com/z'}]}");
     const QByteArray manyItems = j("[{'url':'https://example.com/x?a=1&b=2'},{'url':'https://example.com/y'},"
                                    "{'url':'https://example.com/z'}]");
     const QString firstEncoded = u"vexlo://add?url=https%3A%2F%2Fexample%2Ecom%2Fx%3Fa%3D1%26b%3D2"_s;
 
-    QTest::newRow("ping, Vexlo running")
-        << j("{'type':'ping'}") << Server::answers << 200 << j("{'ok':true,'app':'Vexlo','version':'1.0','capture':true}")
-        << ok << QByteArray("GET /ping") << QByteArray() << QStringList();
+    QTest::newRow("ping, Vexlo running") << j("{'type':'ping'}") << Server::answers << 200
+                                         << j("{'ok':true,'app':'Vexlo','version':'1.0','capture':true}") << ok
+                                         << QByteArray("GET /ping") << QByteArray() << QStringList();
     QTest::newRow("ping, Vexlo closed") << j("{'type':'ping'}") << Server::absent << 0 << QByteArray() << notOk
                                         << QByteArray() << QByteArray() << QStringList();
     QTest::newRow("ping, server silent past the deadline")
         << j("{'type':'ping'}") << Server::stalls << 0 << QByteArray() << notOk << QByteArray("GET /ping")
         << QByteArray() << QStringList();
-    QTest::newRow("open shows the main window")
-        << j("{'type':'open'}") << Server::answers << 200 << ok << ok << QByteArray() << QByteArray()
-        << QStringList {u"vexlo://open"_s};
+    QTest::newRow("open shows the main window") << j("{'type':'open'}") << Server::answers << 200 << ok << ok
+                                                << QByteArray() << QByteArray() << QStringList {u"vexlo://open"_s};
 
     QTest::newRow("add accepted") << add << Server::answers << 200 << ok << ok << QByteArray("POST /add") << addPayload
                                   << QStringList();
-    QTest::newRow("add, 200 with no body counts as accepted")
-        << add << Server::answers << 200 << QByteArray() << ok << QByteArray("POST /add") << addPayload << QStringList();
+    QTest::newRow("add, 200 with no body counts as accepted") << add << Server::answers << 200 << QByteArray() << ok
+                                                              << QByteArray("POST /add") << addPayload << QStringList();
     QTest::newRow("add, 200 saying ok false falls back")
         << add << Server::answers << 200 << notOk << viaScheme << QByteArray("POST /add") << addPayload
         << QStringList {addFallback};
@@ -197,11 +197,10 @@ void TestNativeHost::replies_data()
         << add << Server::answers << 409 << j("{'ok':false,'error':'capture-disabled'}") << viaScheme
         << QByteArray("POST /add") << addPayload << QStringList {addFallback};
     QTest::newRow("add, refused falls back")
-        << add << Server::answers << 422 << j("{'ok':false,'error':'rejected'}") << viaScheme
-        << QByteArray("POST /add") << addPayload << QStringList {addFallback};
-    QTest::newRow("add, Vexlo closed falls back")
-        << add << Server::absent << 0 << QByteArray() << viaScheme << QByteArray() << QByteArray()
-        << QStringList {addFallback};
+        << add << Server::answers << 422 << j("{'ok':false,'error':'rejected'}") << viaScheme << QByteArray("POST /add")
+        << addPayload << QStringList {addFallback};
+    QTest::newRow("add, Vexlo closed falls back") << add << Server::absent << 0 << QByteArray() << viaScheme
+                                                  << QByteArray() << QByteArray() << QStringList {addFallback};
     QTest::newRow("add, server silent falls back")
         << add << Server::stalls << 0 << QByteArray() << viaScheme << QByteArray("POST /add") << addPayload
         << QStringList {addFallback};
@@ -210,18 +209,16 @@ void TestNativeHost::replies_data()
         << Server::absent << 0 << QByteArray() << viaScheme << QByteArray() << QByteArray()
         << QStringList {u"vexlo://add?url=https://v.example/watch?v%3D1%26t%3D2%23x&video=1"_s};
     QTest::newRow("add fallback: forceVideo must be the Boolean true")
-        << j("{'type':'add','payload':{'url':'https://v.example/a','forceVideo':'yes','referrer':5}}")
-        << Server::absent << 0 << QByteArray() << viaScheme << QByteArray() << QByteArray()
+        << j("{'type':'add','payload':{'url':'https://v.example/a','forceVideo':'yes','referrer':5}}") << Server::absent
+        << 0 << QByteArray() << viaScheme << QByteArray() << QByteArray()
         << QStringList {u"vexlo://add?url=https://v.example/a"_s};
-    QTest::newRow("add without a string url")
-        << j("{'type':'add','payload':{'url':7}}") << Server::answers << 200 << ok << notOk << QByteArray()
-        << QByteArray() << QStringList();
+    QTest::newRow("add without a string url") << j("{'type':'add','payload':{'url':7}}") << Server::answers << 200 << ok
+                                              << notOk << QByteArray() << QByteArray() << QStringList();
     QTest::newRow("add without a payload") << j("{'type':'add'}") << Server::answers << 200 << ok << notOk
                                            << QByteArray() << QByteArray() << QStringList();
 
-    QTest::newRow("addMany accepted")
-        << addMany << Server::answers << 200 << j("{'ok':true,'added':3}") << ok << QByteArray("POST /add-many")
-        << manyItems << QStringList();
+    QTest::newRow("addMany accepted") << addMany << Server::answers << 200 << j("{'ok':true,'added':3}") << ok
+                                      << QByteArray("POST /add-many") << manyItems << QStringList();
     QTest::newRow("addMany, Vexlo closed: first link only, every character encoded")
         << addMany << Server::absent << 0 << QByteArray() << notOk << QByteArray() << QByteArray()
         << QStringList {firstEncoded};
@@ -345,7 +342,7 @@ void TestNativeHost::acceptsAFrameOfExactlyOneMebibyte()
     QCOMPARE(QJsonDocument(*answer), parsed(j("{'ok':true}")));
     QCOMPARE(capture.requests().size(), 1);
     QCOMPARE(QJsonDocument::fromJson(capture.requests()[0].body).object(),
-             QJsonDocument::fromJson(message).object().value(u"payload"_s).toObject());
+        QJsonDocument::fromJson(message).object().value(u"payload"_s).toObject());
 }
 
 void TestNativeHost::malformedFrameEndsHostWithoutAdding_data()
@@ -354,8 +351,7 @@ void TestNativeHost::malformedFrameEndsHostWithoutAdding_data()
     QTest::addColumn<bool>("keepOpen"); // whether the browser keeps the channel open afterwards
 
     const QByteArray add = j("{'type':'add','payload':{'url':'https://example.com/a.zip'}}");
-    QTest::newRow("length one byte above 1 MiB, channel left open")
-        << frame(add, 1024 * 1024 + 1) << true;
+    QTest::newRow("length one byte above 1 MiB, channel left open") << frame(add, 1024 * 1024 + 1) << true;
     QTest::newRow("length of 4 GiB") << frame(add, 0xFFFFFFFFu) << true;
     QTest::newRow("body cut short") << frame(add, quint32(add.size() + 10)) << false;
     QTest::newRow("length cut short") << frame(QByteArray(), 0).left(2) << false;

@@ -30,7 +30,7 @@ struct Run
 };
 
 Run share(const QString& program, const QStringList& arguments, const QByteArray& input,
-          const QProcessEnvironment& environment, const QString& folder = QDir::tempPath())
+    const QProcessEnvironment& environment, const QString& folder = QDir::tempPath())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -78,23 +78,21 @@ void TestShare::handsOverLinks_data()
     const QString magnet = u"magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567&dn=disc.iso"_s;
     const QString magnetEncoded = u"magnet:?xt%3Durn:btih:0123456789abcdef0123456789abcdef01234567%26dn%3Ddisc.iso"_s;
 
-    QTest::newRow("a shared page")
-        << QStringList {u"https://example.com/article"_s} << QByteArray()
-        << QStringList {handOver(u"https://example.com/article"_s)};
+    QTest::newRow("a shared page") << QStringList {u"https://example.com/article"_s} << QByteArray()
+                                   << QStringList {handOver(u"https://example.com/article"_s)};
     QTest::newRow("text: links in text order, then magnets")
         << QStringList {u"first "_s + magnet + u" then https://a.example/1.zip and (https://b.example/2.zip)."_s}
         << QByteArray()
-        << QStringList {handOver(u"https://a.example/1.zip"_s), handOver(u"https://b.example/2.zip"_s),
-                        handOver(magnetEncoded)};
+        << QStringList {
+               handOver(u"https://a.example/1.zip"_s), handOver(u"https://b.example/2.zip"_s), handOver(magnetEncoded)};
     QTest::newRow("text: ftp and http kept, sftp and mail links left out")
         << QStringList {u"sftp://host/secret.tar ftp://ftp.example/pub/x.iso mailto:a@b.example http://c.example/"_s}
-        << QByteArray()
-        << QStringList {handOver(u"ftp://ftp.example/pub/x.iso"_s), handOver(u"http://c.example/"_s)};
+        << QByteArray() << QStringList {handOver(u"ftp://ftp.example/pub/x.iso"_s), handOver(u"http://c.example/"_s)};
     QTest::newRow("a shared link goes whatever its scheme")
         << QStringList {u"sftp://host/file.bin"_s} << QByteArray() << QStringList {handOver(u"sftp://host/file.bin"_s)};
     QTest::newRow("the same link twice, as a link and in text")
         << QStringList {u"https://example.com/a.zip"_s, u"again: https://example.com/a.zip"_s,
-                        u"https://example.com/A.zip"_s}
+               u"https://example.com/A.zip"_s}
         << QByteArray()
         << QStringList {handOver(u"https://example.com/a.zip"_s), handOver(u"https://example.com/A.zip"_s)};
     QTest::newRow("text on standard input")
@@ -102,14 +100,14 @@ void TestShare::handsOverLinks_data()
         << QStringList {handOver(u"https://m1.example/f.tar.xz"_s), handOver(u"https://m2.example/f.tar.xz"_s)};
     QTest::newRow("text/uri-list with comments and CRLF")
         << QStringList {u"--uri-list"_s}
-        << QByteArray("# from the file manager\r\nhttps://example.com/1\r\n\r\nsftp://host/2\r\n" + magnet.toUtf8() + "\r\n")
+        << QByteArray(
+               "# from the file manager\r\nhttps://example.com/1\r\n\r\nsftp://host/2\r\n" + magnet.toUtf8() + "\r\n")
         << QStringList {handOver(u"https://example.com/1"_s), handOver(u"sftp://host/2"_s), handOver(magnetEncoded)};
     const QString torrent = m_files.filePath(u"disc one.torrent"_s);
     QFile(torrent).open(QIODevice::WriteOnly);
     const QString torrentLink = QUrl::fromLocalFile(torrent).toString(QUrl::FullyEncoded);
-    QTest::newRow("a file by its path and by its file link")
-        << QStringList {torrent, torrentLink} << QByteArray()
-        << QStringList {handOver(QString(torrentLink).replace(u"%"_s, u"%25"_s))};
+    QTest::newRow("a file by its path and by its file link") << QStringList {
+        torrent, torrentLink} << QByteArray() << QStringList {handOver(QString(torrentLink).replace(u"%"_s, u"%25"_s))};
     QTest::newRow("text without links") << QStringList {u"nothing to see here"_s} << QByteArray() << QStringList();
     QTest::newRow("nothing at all") << QStringList() << QByteArray() << QStringList();
 
@@ -120,8 +118,7 @@ void TestShare::handsOverLinks_data()
         if (i <= 50)
             firstFifty << handOver(u"https://example.com/%1.bin"_s.arg(i));
     }
-    QTest::newRow("60 links in text: the first 50")
-        << QStringList {sixty.join(u'\n')} << QByteArray() << firstFifty;
+    QTest::newRow("60 links in text: the first 50") << QStringList {sixty.join(u'\n')} << QByteArray() << firstFifty;
     // Duplicates do not use up the 50.
     QTest::newRow("50 distinct links after duplicates")
         << QStringList {sixty.first(), sixty.first(), sixty.join(u' ')} << QByteArray() << firstFifty;
@@ -193,8 +190,8 @@ void TestShare::findsTheOpener()
     if (beside)
         OpenerRecorder::install(root.filePath(u"install/bin/vexlo"_s), root.filePath(u"beside.log"_s));
     OpenerRecorder::install(root.filePath(u"path/xdg-open"_s), root.filePath(u"xdg-open.log"_s));
-    const QString configuredOpener =
-        OpenerRecorder::install(root.filePath(u"configured"_s), root.filePath(u"configured.log"_s));
+    const QString configuredOpener
+        = OpenerRecorder::install(root.filePath(u"configured"_s), root.filePath(u"configured.log"_s));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"VEXLO_URL_OPENER"_s);
@@ -212,11 +209,12 @@ void TestShare::findsTheOpener()
 void TestShare::reportsAFailedHandOverAndGoesOn()
 {
     OpenerRecorder failing(3);
-    const Run run = share(shareTool, {u"https://example.com/1 https://example.com/2"_s}, {},
-                          withOpener(failing.program()));
+    const Run run
+        = share(shareTool, {u"https://example.com/1 https://example.com/2"_s}, {}, withOpener(failing.program()));
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.errors.contains("https://example.com/1"));
-    QCOMPARE(failing.opened(), (QStringList {handOver(u"https://example.com/1"_s), handOver(u"https://example.com/2"_s)}));
+    QCOMPARE(
+        failing.opened(), (QStringList {handOver(u"https://example.com/1"_s), handOver(u"https://example.com/2"_s)}));
 
     const Run missing = share(shareTool, {u"https://example.com/1"_s}, {}, withOpener(u"/nonexistent/opener"_s));
     QCOMPARE(missing.exitCode, 1);

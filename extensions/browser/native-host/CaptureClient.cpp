@@ -64,7 +64,8 @@ bool CaptureClient::send(const QString& path, const std::optional<QJsonValue>& b
 
 quint16 CaptureClient::configuredPort()
 {
-    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Vexlo/Vexlo.conf"_s;
+    const QString file
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Vexlo/Vexlo.conf"_s;
     const QSettings settings(file, QSettings::IniFormat);
     bool isNumber = false;
     const int port = settings.value(u"localServerPort"_s).toInt(&isNumber);

@@ -30,8 +30,7 @@ QJsonObject handedOverOrFailed(bool opened)
 NativeMessageHandler::NativeMessageHandler(CaptureClient& client, Opener opener)
     : m_client(client)
     , m_open(std::move(opener))
-{
-}
+{ }
 
 QJsonObject NativeMessageHandler::handle(const QJsonValue& message)
 {
@@ -76,7 +75,8 @@ QJsonObject NativeMessageHandler::add(const QJsonValue& payload)
 QJsonObject NativeMessageHandler::addMany(const QJsonValue& value)
 {
     QJsonArray items = value.toArray();
-    const bool allObjects = std::all_of(items.begin(), items.end(), [](const QJsonValue& item) { return item.isObject(); });
+    const bool allObjects
+        = std::all_of(items.begin(), items.end(), [](const QJsonValue& item) { return item.isObject(); });
     if (!allObjects)
         items = {};
     if (m_client.send(u"/add-many"_s, items))
