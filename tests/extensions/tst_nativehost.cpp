@@ -143,6 +143,7 @@ private slots:
     void replies_data();
     void replies();
     void answersEveryMessageUntilTheBrowserCloses();
+    void addFallbackThatCannotOpenLeavesTheDownloadToTheBrowser();
     void acceptsAFrameOfExactlyOneMebibyte();
     void malformedFrameEndsHostWithoutAdding_data();
     void malformedFrameEndsHostWithoutAdding();
@@ -323,6 +324,15 @@ void TestNativeHost::answersEveryMessageUntilTheBrowserCloses()
     QVERIFY(host.unreadOutput().isEmpty());
     QCOMPARE(capture.requests().size(), 3);
     QTRY_COMPARE(opener.opened(), QStringList {u"vexlo://add?url=https://example.com/2"_s});
+}
+
+// The extension cancels the browser's own download only on "ok": when the
+// scheme cannot even be opened, the reply must not claim the link arrived.
+void TestNativeHost::addFallbackThatCannotOpenLeavesTheDownloadToTheBrowser()
+{
+    NativeHost host(closedPort(), u"/nonexistent/opener"_s);
+    host.send(j("{'type':'add','payload':{'url':'https://example.com/a.zip'}}"));
+    QCOMPARE(QJsonDocument(host.reply().value_or(QJsonObject())), parsed(j("{'ok':false,'error':'open-failed'}")));
 }
 
 void TestNativeHost::acceptsAFrameOfExactlyOneMebibyte()
