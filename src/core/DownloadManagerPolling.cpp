@@ -316,6 +316,12 @@ void DownloadManager::remove(const QUuid& id, bool withFiles)
     removeTaskAt(*row);
     if (task.kind == DownloadKind::video)
         m_video.stop(task.id);
+    // A question about a video that is gone would otherwise hold back the next one until
+    // someone answered it.
+    const bool beingAsked = !m_qualityPrompts.isEmpty() && m_qualityPrompts.first() == task.id;
+    m_qualityPrompts.removeAll(task.id);
+    if (beingAsked)
+        presentNextQualityPrompt();
     [](QPointer<DownloadManager> self, DownloadTask task, bool withFiles) -> QCoro::Task<> {
         if (task.gid && self)
             co_await self->m_aria2.remove(*task.gid);

@@ -38,6 +38,9 @@ QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
         QStringLiteral("--allow-overwrite=false"),
         QStringLiteral("--file-allocation=none"),
         QStringLiteral("--disk-cache=64M"),
+        // The control file (and the disk cache behind it) is written every second rather than
+        // every minute, so that a new aria2c after a crash continues from the bytes on disk.
+        QStringLiteral("--auto-save-interval=1"),
         QStringLiteral("--max-concurrent-downloads=") + QString::number(config.maxConcurrent),
         QStringLiteral("--split=") + QString::number(config.connectionsPerServer),
         QStringLiteral("--max-connection-per-server=")

@@ -41,6 +41,7 @@ void TestAria2LaunchArguments::completeLine()
         "--allow-overwrite=false",
         "--file-allocation=none",
         "--disk-cache=64M",
+        "--auto-save-interval=1",
         "--max-concurrent-downloads=5",
         "--split=16",
         "--max-connection-per-server=16",
@@ -93,47 +94,47 @@ void TestAria2LaunchArguments::fromTheConfiguration_data()
         change(value);
         return value;
     };
-    // --no-conf=true comes first, then the 47 arguments aria2c always gets; a torrent that is
+    // --no-conf=true comes first, then the 48 arguments aria2c always gets; a torrent that is
     // not to be seeded gets one more.
     QTest::newRow("32 connections: split unclamped, per server clamped to 16")
         << config([](auto& c) { c.connectionsPerServer = 32; })
-        << QStringList {"--split=32", "--max-connection-per-server=16"} << 48;
+        << QStringList {"--split=32", "--max-connection-per-server=16"} << 49;
     QTest::newRow("0 connections: per server at least 1")
         << config([](auto& c) { c.connectionsPerServer = 0; })
-        << QStringList {"--split=0", "--max-connection-per-server=1"} << 48;
+        << QStringList {"--split=0", "--max-connection-per-server=1"} << 49;
     QTest::newRow("speed limit 0 is unlimited")
-        << config([](auto& c) { c.speedLimitKB = 0; }) << QStringList {"--max-overall-download-limit=0"} << 48;
+        << config([](auto& c) { c.speedLimitKB = 0; }) << QStringList {"--max-overall-download-limit=0"} << 49;
     QTest::newRow("negative speed limit is unlimited")
-        << config([](auto& c) { c.speedLimitKB = -5; }) << QStringList {"--max-overall-download-limit=0"} << 48;
+        << config([](auto& c) { c.speedLimitKB = -5; }) << QStringList {"--max-overall-download-limit=0"} << 49;
     QTest::newRow("speed limit in KiB") << config([](auto& c) { c.speedLimitKB = 300; })
-                                        << QStringList {"--max-overall-download-limit=300K"} << 48;
+                                        << QStringList {"--max-overall-download-limit=300K"} << 49;
     QTest::newRow("smallest limit") << config([](auto& c) { c.speedLimitKB = 1; })
-                                    << QStringList {"--max-overall-download-limit=1K"} << 48;
+                                    << QStringList {"--max-overall-download-limit=1K"} << 49;
     QTest::newRow("seeding off ignores the ratio") << config([](auto& c) {
         c.seedAfterComplete = false;
         c.seedRatio = 3;
     }) << QStringList {"--seed-ratio=0.0", "--seed-time=0", "--bt-stop-timeout=0"}
-                                                   << 48;
+                                                   << 49;
     QTest::newRow("seeding on, ratio 2") << config([](auto& c) {
         c.seedAfterComplete = true;
         c.seedRatio = 2;
     }) << QStringList {"--seed-ratio=2.0", "--seed-time=1440"}
-                                         << 47;
+                                         << 48;
     QTest::newRow("seeding on, ratio 1.5") << config([](auto& c) {
         c.seedAfterComplete = true;
         c.seedRatio = 1.5;
     }) << QStringList {"--seed-ratio=1.5", "--seed-time=1440"}
-                                           << 47;
+                                           << 48;
     QTest::newRow("DHT off, both peer ports from the setting") << config([](auto& c) {
         c.enableDHT = false;
         c.btListenPort = 6999;
     }) << QStringList {"--enable-dht=false", "--listen-port=6999", "--dht-listen-port=6999"}
-                                                               << 48;
+                                                               << 49;
     QTest::newRow("downloads and tries") << config([](auto& c) {
         c.maxConcurrent = 1;
         c.maxRetries = 0;
     }) << QStringList {"--max-concurrent-downloads=1", "--max-tries=0"}
-                                         << 48;
+                                         << 49;
 }
 
 void TestAria2LaunchArguments::fromTheConfiguration()
