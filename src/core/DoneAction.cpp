@@ -65,11 +65,14 @@ QCoro::Task<> DoneAction::run(QString action, Effects effects)
     }
     Log::write(u"when-done "_s + action);
     effects.saveList();
+    const QString unavailable = tr("this system offers no power control");
     if (action == u"sleep"_s) {
-        if (const auto error = effects.power.suspend())
+        const auto error = effects.power ? effects.power->suspend() : std::optional(unavailable);
+        if (error)
             Log::write(u"sleep failed: "_s + *error);
     } else if (action == u"shutdown"_s) {
-        if (const auto error = effects.power.powerOff())
+        const auto error = effects.power ? effects.power->powerOff() : std::optional(unavailable);
+        if (error)
             Log::write(u"shutdown failed: "_s + *error);
     } else {
         effects.quit();

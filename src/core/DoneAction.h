@@ -29,7 +29,8 @@ public:
     struct Effects
     {
         Prompter& prompter;
-        PowerControl& power;
+        // None where the system offers no sleep or shut-down; quitting still works.
+        PowerControl* power;
         // Writes the task list at once; runs before any action.
         std::function<void()> saveList;
         // The program's own quitting path.

@@ -29,15 +29,13 @@ void DownloadManager::checkAllDone()
         return;
     // Disarmed before the countdown, so the action fires once whatever happens next.
     m_settings.setWhenDone(u"none"_s);
-    if (!m_desktop.power)
-        return;
     QPointer self(this);
     m_clock.schedule(std::chrono::seconds(2), [self, action] {
         if (!self)
             return;
         DoneAction::run(action, DoneAction::Effects {
                                     self->m_desktop.prompter,
-                                    *self->m_desktop.power,
+                                    self->m_desktop.power,
                                     [self] {
                                         if (self)
                                             self->saveNow();
