@@ -19,6 +19,9 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
                 DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network,
                                           &m_diskSpace, &m_power, nullptr})
     , m_components(m_settings, prompter)
+    , m_intake(m_manager)
+    , m_shortcutActions(m_intake, m_clock)
+    , m_automation(m_shortcutActions)
     , m_captureServer(m_settings, m_clock)
 {
     connect(&m_manager, &DownloadManager::quitRequested, this, &AppDelegate::quitRequested);
@@ -39,6 +42,8 @@ QCoro::Task<> AppDelegate::start()
     Log::write(u"launch "_s + (version.isEmpty() ? u"?"_s : version));
     m_captureServer.setOnAdd([this](AddRequest request) { return addCaptured(std::move(request)); });
     m_captureServer.start(m_settings.localServerPort());
+    // Desktop automation over the session bus; quietly absent without one.
+    m_automation.publish();
     m_network.start();
     m_components.refresh();
     m_components.bootstrap();

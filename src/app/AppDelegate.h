@@ -6,7 +6,10 @@
 #include "core/NetworkMonitor.h"
 #include "engines/components/ComponentManager.h"
 #include "engines/support/Paths.h"
+#include "intake/AutomationService.h"
 #include "intake/LocalServer.h"
+#include "intake/ManagerIntakeTarget.h"
+#include "intake/ShortcutActions.h"
 #include "platform/LinuxFileManager.h"
 #include "platform/LinuxNotifier.h"
 #include "platform/LogindPowerControl.h"
@@ -69,6 +72,9 @@ private:
     NetworkMonitor m_network;
     DownloadManager m_manager;
     ComponentManager m_components;
+    ManagerIntakeTarget m_intake;
+    ShortcutActions m_shortcutActions;
+    AutomationService m_automation;
     // Last, so that it stops taking links before the manager it hands them to goes.
     LocalServer m_captureServer;
     bool m_booted = false;
