@@ -626,7 +626,7 @@ void TestComponentManager::refreshAndRemove()
     // A copy that appeared meanwhile is found, and its version read in the background.
     QVERIFY(writeFile(tools() + u"/yt-dlp"_s, fakeYtDlp("2025.06.30"), 0755));
     manager.refresh();
-    QCOMPARE(manager.state(u"yt-dlp"_s), State::installed({}));
+    // The version may already be known by the time refresh returns on a quiet machine.
     QTRY_COMPARE(manager.state(u"yt-dlp"_s), State::installed(u"2025.06.30"_s));
 
     // Removing the tools-folder copy uncovers the system's.
