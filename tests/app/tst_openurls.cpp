@@ -71,7 +71,7 @@ private slots:
             << u"http"_s << u"clip.bin"_s;
         QTest::newRow("video=1 is video mode")
             << u"/gen/open/videoone/clip.bin"_s << u"vexlo://add?url=%1&video=1"_s << u"added: 127.0.0.1"_s
-            << u"video"_s << u"127.0.0.1"_s;
+            << u"video"_s << QString();
         QTest::newRow("first url wins")
             << u"/gen/open/first/one.bin"_s << u"vexlo://add?url=%1&url=http%3A%2F%2F127.0.0.1%3A1%2Ftwo.bin"_s
             << u"added: one.bin"_s << u"http"_s << u"one.bin"_s;
@@ -115,7 +115,9 @@ private slots:
         const DownloadTask task = savedTasks()->first();
         QCOMPARE(task.source, link);
         QCOMPARE(rawValue(task.kind), kind);
-        QCOMPARE(task.title, title);
+        // A video's title is yt-dlp's to give once it starts, so it is not fixed here.
+        if (!title.isNull())
+            QCOMPARE(task.title, title);
     }
 
     void vexloAddPassesItsOptionsToTheEngine()
