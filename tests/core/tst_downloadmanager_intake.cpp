@@ -458,8 +458,6 @@ private slots:
         m_h->manager->resume(id);
         QVERIFY(m_h->reaches(id, DownloadStatus::completed));
         const DownloadTask done = *m_h->task(id);
-        QEXPECT_FAIL("", "Open bug: since aria2c saves its control file every second, the retried file keeps the "
-                         "255-byte name instead of the shortened one", Abort);
         QCOMPARE(done.filePath, std::optional(m_h->base() + u"/Documents/"_s + QString(239, u'n') + u".txt"_s));
         QVERIFY(ManagerHarness::read(*done.filePath) == content(path, smallSize));
     }

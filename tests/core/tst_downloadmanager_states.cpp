@@ -429,8 +429,6 @@ private slots:
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
         QVERIFY(ManagerHarness::read(*m_h->task(a)->filePath) == content(first, size));
-        QEXPECT_FAIL("", "Open bug: since aria2c saves its control file every second, a download under a name near "
-                         "255 bytes comes back wrong after a restart", Abort);
         QVERIFY(ManagerHarness::read(*m_h->task(b)->filePath) == content(second, size));
         QCOMPARE(QFileInfo(*m_h->task(b)->filePath).fileName(), QString(239, u'q') + u".bin"_s);
     }
