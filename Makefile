@@ -31,3 +31,11 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# libFuzzer runs of the capture server's request parser and of link extraction,
+# built with clang in their own folder; never part of build or test.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz: deps
+	fuzz/run $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
