@@ -22,8 +22,10 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
     , m_intake(m_manager)
     , m_shortcutActions(m_intake, m_clock)
     , m_automation(m_shortcutActions)
+    , m_extensionState(m_clock)
     , m_captureServer(m_settings, m_clock)
 {
+    connect(&m_captureServer, &LocalServer::pinged, &m_extensionState, &ExtensionState::notePing);
     connect(&m_manager, &DownloadManager::quitRequested, this, &AppDelegate::quitRequested);
     connect(&m_manager, &DownloadManager::videoToolsNeeded, &m_components, &ComponentManager::requestVideoTools);
     connect(&m_components, &ComponentManager::installFinished, &m_manager, &DownloadManager::pumpVideoQueue);

@@ -7,6 +7,7 @@
 #include "engines/components/ComponentManager.h"
 #include "engines/support/Paths.h"
 #include "intake/AutomationService.h"
+#include "intake/ExtensionState.h"
 #include "intake/LocalServer.h"
 #include "intake/ManagerIntakeTarget.h"
 #include "intake/ShortcutActions.h"
@@ -38,6 +39,10 @@ public:
 
     AppSettings& settings() { return m_settings; }
     DownloadManager& manager() { return m_manager; }
+    IntakeTarget& intake() { return m_intake; }
+    Notifier& notifier() { return m_notifier; }
+    Clock& clock() { return m_clock; }
+    ExtensionState& extensionState() { return m_extensionState; }
     bool isBooted() const { return m_booted; }
 
     QCoro::Task<> start();
@@ -75,6 +80,7 @@ private:
     ManagerIntakeTarget m_intake;
     ShortcutActions m_shortcutActions;
     AutomationService m_automation;
+    ExtensionState m_extensionState;
     // Last, so that it stops taking links before the manager it hands them to goes.
     LocalServer m_captureServer;
     bool m_booted = false;

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/CommandServer.h"
+#include "app/DesktopIntake.h"
 #include "app/InstanceClient.h"
 #include "app/SingleInstance.h"
 #include "platform/HeadlessPrompter.h"
@@ -112,6 +113,14 @@ int main(int argc, char** argv)
     QObject::connect(&commands, &CommandServer::quitRequested, app.get(), &QCoreApplication::quit);
     QObject::connect(&delegate, &AppDelegate::quitRequested, app.get(), &QCoreApplication::quit);
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::shutdown);
+
+    // The clipboard and the global shortcut belong to a desktop session.
+    std::unique_ptr<DesktopIntake> desktopIntake;
+    if (qobject_cast<QGuiApplication*>(app.get())) {
+        desktopIntake = std::make_unique<DesktopIntake>(
+            delegate.settings(), delegate.intake(), delegate.notifier(), delegate.clock());
+        QObject::connect(&delegate, &AppDelegate::booted, desktopIntake.get(), &DesktopIntake::start);
+    }
 
     delegate.start();
     if (request)

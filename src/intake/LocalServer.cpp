@@ -267,6 +267,7 @@ QCoro::Task<QByteArray> LocalServer::respond(HTTPRequest request, quint16 localP
             {u"version"_s, version.isEmpty() ? u"1.0"_s : version},
             {u"capture"_s, m_settings.captureFromBrowser()},
         };
+        emit pinged(request.headers);
         co_return layout({"200 OK", body}, origin);
     }
     if (method == u"POST"_s && path == u"/add"_s) {

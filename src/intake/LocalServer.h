@@ -60,6 +60,8 @@ public:
 
 signals:
     void isRunningChanged();
+    // A GET /ping was answered; `headers` with their names lower-cased.
+    void pinged(const QHash<QString, QString>& headers);
 
 private:
     void accept();

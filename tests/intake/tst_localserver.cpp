@@ -375,12 +375,14 @@ private slots:
 
     // Whatever the method and path, a web page's origin gets 403 and reaches no
     // handler; an extension's origin is echoed in the three access-control headers.
+    // Only an answered ping is reported, with the headers it came with.
     void origins()
     {
         QFETCH(QByteArray, origin);
         QFETCH(bool, allowed);
         QFETCH(QByteArray, echoed);
         useHandler();
+        QSignalSpy pings(m_server.get(), &LocalServer::pinged);
         const QByteArray header = "Origin: " + origin + "\r\n";
 
         const QList<QByteArray> requests {
@@ -402,6 +404,11 @@ private slots:
             }
         }
         QCOMPARE(m_offered.size(), allowed ? 2 : 0);
+        QCOMPARE(pings.size(), allowed ? 1 : 0);
+        if (allowed) {
+            using Headers = QHash<QString, QString>;
+            QCOMPARE(pings.first().first().value<Headers>().value(u"origin"_s), QString::fromUtf8(origin).trimmed());
+        }
     }
 
     void hostNames_data()
