@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run test bench install format clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,11 @@ test: build
 
 bench: build
 	scripts/run-bench $(BUILD_DIR)
+
+# Into the prefix chosen at configure time (CMAKE_FLAGS=-DCMAKE_INSTALL_PREFIX=/usr);
+# DESTDIR stages it elsewhere.
+install: build
+	cmake --install $(BUILD_DIR)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -106,6 +106,44 @@ class Packaging(unittest.TestCase):
             self.assertFalse(os.path.exists(chromium_file))
             self.assertFalse(os.path.exists(firefox_file))
 
+    def test_install_puts_everything_where_the_desktop_looks(self):
+        build = os.environ.get("VEXLO_BUILD_DIR")
+        self.assertTrue(build, "VEXLO_BUILD_DIR is not set")
+        with tempfile.TemporaryDirectory() as stage:
+            subprocess.run(["cmake", "--install", build], env=dict(os.environ, DESTDIR=stage), check=True,
+                           capture_output=True)
+
+            def staged(path):
+                return stage + path
+
+            hosts = {
+                "/etc/chromium/native-messaging-hosts/com.ombrel.vexlo.json": "chromium",
+                "/etc/opt/chrome/native-messaging-hosts/com.ombrel.vexlo.json": "chromium",
+                "/usr/lib/mozilla/native-messaging-hosts/com.ombrel.vexlo.json": "firefox",
+            }
+            for path, browser in hosts.items():
+                manifest = json.loads(load(staged(path)))
+                self.assertTrue(os.access(staged(manifest["path"]), os.X_OK), manifest["path"])
+                self.assertEqual(manifest, host_manifest(browser, manifest["path"]))
+            prefix = os.path.dirname(os.path.dirname(json.loads(load(staged(next(iter(hosts)))))["path"]))
+
+            for program in ("vexlo", "vexlo-native-host", "vexlo-share"):
+                self.assertTrue(os.access(staged(f"{prefix}/bin/{program}"), os.X_OK), program)
+            share = staged(f"{prefix}/share")
+            entries = [f"{share}/applications/com.ombrel.vexlo.desktop",
+                       f"{share}/applications/com.ombrel.vexlo.share.desktop",
+                       f"{share}/kio/servicemenus/com.ombrel.vexlo.share.desktop"]
+            for entry in entries[:2]:
+                result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertTrue(os.path.isfile(entries[2]))
+            self.assertTrue(os.path.isfile(f"{share}/icons/hicolor/scalable/apps/com.ombrel.vexlo.svg"))
+            self.assertTrue(os.path.isfile(f"{share}/vexlo/webextension/manifest.json"))
+            result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                                     f"{share}/metainfo/com.ombrel.vexlo.metainfo.xml"],
+                                    capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
 
 if __name__ == "__main__":
     result = unittest.main(exit=False, verbosity=2).result
