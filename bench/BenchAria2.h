@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QProcess>
@@ -30,8 +30,7 @@ namespace BenchAria2 {
 
 // The task's result, the event loop running meanwhile. QCoro::waitFor wants a result
 // that can be made empty first, which Expected cannot.
-template<class T>
-T await(QCoro::Task<T> task)
+template<class T> T await(QCoro::Task<T> task)
 {
     std::optional<T> result;
     QEventLoop loop;

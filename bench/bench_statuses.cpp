@@ -106,6 +106,7 @@ struct Row
     double bareGzip = 0;
     double statuses = 0;
     double decodePerJobUs = 0;
+    QByteArray answer;
 };
 
 } // namespace
@@ -124,7 +125,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the engine did not start: %s\n", qPrintable(started.error().description()));
         return 1;
     }
-    const QString token = QStringLiteral("token:") + BenchAria2::argumentOf(BenchAria2::engineArguments(engine), QStringLiteral("rpc-secret"));
+    const QString token = QStringLiteral("token:")
+        + BenchAria2::argumentOf(BenchAria2::engineArguments(engine), QStringLiteral("rpc-secret"));
 
     QStringList gids;
     QList<Row> rows;
@@ -141,8 +143,8 @@ int main(int argc, char** argv)
         const QHash<QString, Aria2Status> viaEngine = QCoro::waitFor(engine.statuses(polled));
         const QHash<QString, Aria2Status> decoded = decode(*captured);
         if (viaEngine.size() != jobs || decoded != viaEngine) {
-            std::fprintf(stderr, "%d jobs: statuses() gave %lld statuses, the captured answer decodes to %lld%s\n", jobs,
-                qlonglong(viaEngine.size()), qlonglong(decoded.size()),
+            std::fprintf(stderr, "%d jobs: statuses() gave %lld statuses, the captured answer decodes to %lld%s\n",
+                jobs, qlonglong(viaEngine.size()), qlonglong(decoded.size()),
                 decoded.size() == viaEngine.size() ? " different ones" : "");
             return 1;
         }
@@ -173,26 +175,33 @@ int main(int argc, char** argv)
         row.bareGzip = median(bareGzip);
         row.statuses = median(statuses);
 
-        // Each sample decodes at least 5,000 statuses, so that small answers are not timed
-        // at the resolution of the clock.
-        const int repeats = std::max(1, 5000 / jobs);
-        std::vector<double> perJob;
-        for (int sample = 0; sample < 15; ++sample) {
-            const double before = BenchAria2::threadCpuMilliseconds();
-            qsizetype seen = 0;
-            for (int i = 0; i < repeats; ++i)
-                seen += decode(*captured).size();
-            const double elapsed = BenchAria2::threadCpuMilliseconds() - before;
-            if (seen != qsizetype(repeats) * jobs) {
-                std::fprintf(stderr, "%d jobs: the captured answer stopped decoding\n", jobs);
-                return 1;
-            }
-            perJob.push_back(elapsed * 1000 / repeats / jobs);
-        }
-        row.decodePerJobUs = median(perJob);
+        row.answer = *captured;
         rows << row;
     }
     engine.shutdown();
+
+    // Decoding, away from the network. Each sample decodes at least 5,000 statuses, so
+    // that small answers are not timed at the resolution of the clock; the sizes take
+    // turns, so that whatever else the machine does weighs on each of them alike.
+    std::vector<std::vector<double>> perJob(size_t(rows.size()));
+    for (int sample = 0; sample < 15; ++sample) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const Row& row = rows.at(i);
+            const int repeats = std::max(1, 5000 / row.jobs);
+            const double before = BenchAria2::threadCpuMilliseconds();
+            qsizetype seen = 0;
+            for (int repeat = 0; repeat < repeats; ++repeat)
+                seen += decode(row.answer).size();
+            const double elapsed = BenchAria2::threadCpuMilliseconds() - before;
+            if (seen != qsizetype(repeats) * row.jobs) {
+                std::fprintf(stderr, "%d jobs: the captured answer stopped decoding\n", row.jobs);
+                return 1;
+            }
+            perJob[size_t(i)].push_back(elapsed * 1000 / repeats / row.jobs);
+        }
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].decodePerJobUs = median(perJob[size_t(i)]);
 
     std::printf("\nAria2Rpc::statuses() against aria2c %s, medians of %d round trips (ms)\n",
         qPrintable(BinaryManager::version(BinaryManager::Tool::aria2c)), rounds);
@@ -202,9 +211,9 @@ int main(int argc, char** argv)
         "bare/ours", "bare gzip/ours", "decode us/job", "decode share");
     for (const Row& row : rows) {
         const double decodeMs = row.decodePerJobUs * row.jobs / 1000;
-        std::printf("%6d %10.0f %9.2f %10.2f %11.2f %10.3f %14.3f %12.2f %11.0f%%\n", row.jobs, row.answerBytes / 1024.0,
-            row.bare, row.bareGzip, row.statuses, row.bare / row.statuses, row.bareGzip / row.statuses,
-            row.decodePerJobUs, 100 * decodeMs / row.statuses);
+        std::printf("%6d %10.0f %9.2f %10.2f %11.2f %10.3f %14.3f %12.2f %11.0f%%\n", row.jobs,
+            row.answerBytes / 1024.0, row.bare, row.bareGzip, row.statuses, row.bare / row.statuses,
+            row.bareGzip / row.statuses, row.decodePerJobUs, 100 * decodeMs / row.statuses);
     }
     const double first = rows.first().decodePerJobUs;
     std::printf("\ndecode per job relative to %d jobs:", rows.first().jobs);

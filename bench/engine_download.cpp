@@ -104,7 +104,8 @@ Times throughEngine(Aria2Engine& engine, const QString& url, const QString& fold
     return times;
 }
 
-Times bare(const QString& executable, const QStringList& options, const QString& url, const QString& folder, qint64 size)
+Times bare(
+    const QString& executable, const QStringList& options, const QString& url, const QString& folder, qint64 size)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
@@ -190,13 +191,15 @@ int main(int argc, char** argv)
     // since the engine's aria2c holds its.
     QStringList bareOptions;
     for (const QString& option : BenchAria2::withoutRpc(BenchAria2::engineArguments(engine))) {
-        if (!option.startsWith(QStringLiteral("--dht-file-path=")) && !option.startsWith(QStringLiteral("--listen-port="))
+        if (!option.startsWith(QStringLiteral("--dht-file-path="))
+            && !option.startsWith(QStringLiteral("--listen-port="))
             && !option.startsWith(QStringLiteral("--dht-listen-port=")))
             bareOptions << option;
     }
     const int barePort = Aria2Engine::freePort(51500);
     bareOptions << QStringLiteral("--dht-file-path=") + root.path() + QStringLiteral("/bare-dht.dat")
-                << QStringLiteral("--listen-port=%1").arg(barePort) << QStringLiteral("--dht-listen-port=%1").arg(barePort);
+                << QStringLiteral("--listen-port=%1").arg(barePort)
+                << QStringLiteral("--dht-listen-port=%1").arg(barePort);
 
     std::vector<double> bareDone, bareExit, engineDone, engineWhole;
     for (int run = 1; run <= runs; ++run) {
@@ -232,8 +235,9 @@ int main(int argc, char** argv)
 
     const double mib = double(size) / (1 << 20);
     const double reference = median(bareDone);
-    std::printf("\n%-46s %8s %9s %14s\n", qPrintable(QStringLiteral("%1 MiB over loopback, median of %2").arg(mib).arg(runs)),
-        "time s", "MiB/s", "ratio to bare");
+    std::printf("\n%-46s %8s %9s %14s\n",
+        qPrintable(QStringLiteral("%1 MiB over loopback, median of %2").arg(mib).arg(runs)), "time s", "MiB/s",
+        "ratio to bare");
     row("bare aria2c: launch -> file whole", reference, mib, reference);
     row("Aria2Engine: addUri -> statuses() complete", median(engineDone), mib, reference);
     row("Aria2Engine: addUri -> file whole", median(engineWhole), mib, reference);
