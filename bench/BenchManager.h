@@ -58,10 +58,11 @@ public:
     void hold() { m_held = true; }
 
 protected:
-    void enqueue(Duration delay, std::function<void()> fire) override
+    Release enqueue(Duration delay, std::function<void()> fire) override
     {
         if (!m_held)
             QTimer::singleShot(delay, &m_context, std::move(fire));
+        return {};
     }
 
 private:

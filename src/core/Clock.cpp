@@ -21,8 +21,12 @@ ScheduledWork::~ScheduledWork()
 
 void ScheduledWork::cancel()
 {
-    if (m_state)
+    // Work that has started running has nothing left to release.
+    if (m_state && m_state->work) {
         m_state->work = nullptr;
+        if (auto release = std::exchange(m_state->release, nullptr))
+            release();
+    }
     m_state.reset();
 }
 
@@ -40,8 +44,9 @@ ScheduledWork Clock::schedule(Duration delay, std::function<void()> work)
 {
     auto state = std::make_shared<ScheduledWork::State>();
     state->work = std::move(work);
-    enqueue(delay, [state] {
+    state->release = enqueue(delay, [state] {
         // Taken out before running so that the work may reschedule or drop its own handle.
+        state->release = nullptr;
         auto work = std::exchange(state->work, nullptr);
         if (work)
             work();

@@ -29,6 +29,8 @@ private:
     struct State
     {
         std::function<void()> work;
+        // Frees the clock's wait (a system timer) when the work is cancelled first.
+        std::function<void()> release;
     };
     explicit ScheduledWork(std::shared_ptr<State> state);
 
@@ -65,6 +67,8 @@ public:
     Sleep sleep(Duration delay) { return Sleep(*this, delay); }
 
 protected:
-    // Runs `fire` once, after `delay`, on the main thread.
-    virtual void enqueue(Duration delay, std::function<void()> fire) = 0;
+    // Undoes an enqueue whose work was cancelled; empty when there is nothing to free.
+    using Release = std::function<void()>;
+    // Runs `fire` once, after `delay`, on the main thread, unless released first.
+    virtual Release enqueue(Duration delay, std::function<void()> fire) = 0;
 };

@@ -9,9 +9,13 @@ class EventLoopClock final : public Clock
 {
 public:
     QDateTime now() const override;
+    // Timers the event loop keeps for work not yet run.
+    qsizetype pendingTimers() const;
 
 protected:
-    void enqueue(Duration delay, std::function<void()> fire) override;
+    // A cancelled wait stops its timer at once: a busy server cancels thousands of
+    // time-outs a second, and timers left to run out pile up in the event loop.
+    Release enqueue(Duration delay, std::function<void()> fire) override;
 
 private:
     // Context of the timers, so that they die with the clock.

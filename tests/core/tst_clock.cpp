@@ -76,6 +76,33 @@ private slots:
         QTRY_VERIFY(ran);
         QVERIFY(qAbs(clock.now().secsTo(QDateTime::currentDateTimeUtc())) <= 1);
     }
+
+    // A server cancels a time-out per connection; the timers must not outlive them.
+    void cancelledWorkFreesItsTimer()
+    {
+        EventLoopClock clock;
+        std::vector<ScheduledWork> timeouts;
+        for (int i = 0; i < 1000; ++i)
+            timeouts.push_back(clock.schedule(1h, [] { QFAIL("cancelled work ran"); }));
+        QCOMPARE(clock.pendingTimers(), 1000);
+        timeouts.clear();
+        QCOMPARE(clock.pendingTimers(), 0);
+
+        // Work that cancels its own handle while running, and work that replaces itself.
+        int runs = 0;
+        ScheduledWork self;
+        self = clock.schedule(1ms, [&] {
+            ++runs;
+            self.cancel();
+        });
+        ScheduledWork chain;
+        chain = clock.schedule(1ms, [&] {
+            ++runs;
+            chain = clock.schedule(1ms, [&] { ++runs; });
+        });
+        QTRY_COMPARE(runs, 3);
+        QTRY_COMPARE(clock.pendingTimers(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClock)

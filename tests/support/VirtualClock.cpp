@@ -5,10 +5,11 @@ VirtualClock::VirtualClock(QDateTime start)
 {
 }
 
-void VirtualClock::enqueue(Duration delay, std::function<void()> fire)
+Clock::Release VirtualClock::enqueue(Duration delay, std::function<void()> fire)
 {
     // multimap keeps insertion order among equal keys, so equal delays run first-in first-out.
     m_queue.emplace(m_now.addMSecs(std::max<qint64>(0, delay.count())), std::move(fire));
+    return {};
 }
 
 void VirtualClock::advance(Duration by)

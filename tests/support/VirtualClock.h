@@ -19,7 +19,8 @@ public:
     std::size_t queued() const { return m_queue.size(); }
 
 protected:
-    void enqueue(Duration delay, std::function<void()> fire) override;
+    // Cancelled work stays queued (see queued()) and is skipped when its time comes.
+    Release enqueue(Duration delay, std::function<void()> fire) override;
 
 private:
     QDateTime m_now;
