@@ -73,7 +73,8 @@ private slots:
         const QString log = environment.supportFolder() + u"/vexlo.log"_s;
         QTRY_VERIFY_WITH_TIMEOUT(readFile(log).contains(" launch 0."), 10000);
         QCOMPARE(vexlo.state(), QProcess::Running);
-        QVERIFY(QFileInfo(environment.home() + u"/Documents/Vexlo/Torrents"_s).isDir());
+        // The category folders come with the download manager's start, just after the launch line.
+        QTRY_VERIFY(QFileInfo(environment.home() + u"/Documents/Vexlo/Torrents"_s).isDir());
 
         ::kill(pid_t(vexlo.processId()), stopSignal);
         QVERIFY(vexlo.waitForFinished(10000));

@@ -248,6 +248,7 @@ QCoro::Task<> ComponentManager::runInstallation(ComponentSpec spec, std::shared_
 {
     QPointer self(this);
     const QString id = spec.id;
+    const auto tool = knownTool(spec.executable);
     const auto outcome = co_await performInstallation(std::move(spec), job);
     if (!self)
         co_return;
@@ -258,6 +259,10 @@ QCoro::Task<> ComponentManager::runInstallation(ComponentSpec spec, std::shared_
             setState(id, State::installed(*outcome));
             Log::write(
                 QStringLiteral("installed component ") + id + (outcome->isEmpty() ? QString() : u' ' + *outcome));
+            // A fresh executable can be briefly unrunnable (another thread's child may
+            // still hold it open for writing); ask once more rather than show no version.
+            if (outcome->isEmpty() && tool)
+                readVersion(id, *tool);
         } else if (outcome.error().isCancellation() || job->isCancelled()) {
             setState(id, State::notInstalled());
         } else {

@@ -407,7 +407,7 @@ void TestComponentManager::cancelMidDownloadLeavesNothing()
     manager.setSpecs({fast});
     manager.install(fast.id);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
-    QCOMPARE(manager.state(fast.id), State::installed(u"2025.07.01"_s));
+    QTRY_COMPARE(manager.state(fast.id), State::installed(u"2025.07.01"_s));
     QCOMPARE(readFile(tools() + u"/yt-dlp"_s), m_bigYtDlp);
     QCOMPARE(contents(tools()), QStringList {u"yt-dlp"_s});
     QCOMPARE(contents(temporary()), QStringList());
@@ -534,8 +534,8 @@ void TestComponentManager::requestVideoToolsAsks()
 
     if (installs) {
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
-        QCOMPARE(manager.state(u"yt-dlp"_s), State::installed(u"2025.06.30"_s));
-        QCOMPARE(manager.state(u"ffmpeg"_s), State::installed(u"6.1.1"_s));
+        QTRY_COMPARE(manager.state(u"yt-dlp"_s), State::installed(u"2025.06.30"_s));
+        QTRY_COMPARE(manager.state(u"ffmpeg"_s), State::installed(u"6.1.1"_s));
         QCOMPARE(unavailable.size(), 0);
         // Nothing is missing any more: no question.
         manager.requestVideoTools();
