@@ -290,6 +290,10 @@ QCoro::Task<Expected<QString, Aria2EngineError>> DownloadManager::createJob(Down
             const QString suffix = task.partialSuffix.value_or(false) ? u".vexlo"_s : QString();
             options.insert(u"out"_s, SafeFileName::forEngine(*task.suggestedFilename, suffix));
         }
+        // A control connection kept open for a next transfer can miss the server's closing
+        // reply, and the finished file then waits for the 60-second time-out.
+        if (task.source.startsWith(u"ftp://"_s, Qt::CaseInsensitive))
+            options.insert(u"ftp-reuse-connection"_s, u"false"_s);
         if (task.cookies && !task.cookies->isEmpty())
             options.insert(u"header"_s, QJsonArray::fromStringList(QStringList(u"Cookie: "_s + *task.cookies)));
         if (task.referrer && !task.referrer->isEmpty())

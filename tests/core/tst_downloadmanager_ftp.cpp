@@ -36,9 +36,9 @@ private slots:
         QCOMPARE(outcome.kind, AddOutcome::Kind::created);
         const QUuid id = outcome.task->id;
         QCOMPARE(outcome.task->kind, DownloadKind::http);
-        // Now and then aria2c, keeping the control connection for another transfer, misses
-        // the server's closing reply and finishes only when its 60-second time-out runs out.
-        QVERIFY2(m_h->reaches(id, DownloadStatus::completed, 75s),
+        // Well inside aria2c's 60-second time-out: a job that kept its control connection for
+        // another transfer would miss the server's closing reply and wait for all of it.
+        QVERIFY2(m_h->reaches(id, DownloadStatus::completed, 30s),
                  qPrintable(rawValue(m_h->status(id)) + u" "_s + QString::number(m_h->task(id)->completedBytes)));
         QCOMPARE(m_h->task(id)->filePath, std::optional(m_h->base() + u"/Documents/manual.pdf"_s));
         QVERIFY(ManagerHarness::read(*m_h->task(id)->filePath) == bytes);
