@@ -157,11 +157,7 @@ private slots:
 
         QCOMPARE(mostWorking, limit);
         QCOMPARE(launches->ids, ids);
-        // Turning the audio into MP3 should show as processing. It does not yet: with its
-        // --print options yt-dlp is quiet and never writes the "[ExtractAudio]" line the
-        // video engine waits for, so the task reads "downloading" until it is done.
-        if (audioAt >= 0)
-            QEXPECT_FAIL("", "yt-dlp writes no post-processing lines when it prints", Continue);
+        // Turning the audio into MP3 shows as processing.
         QVERIFY(processing > 0 || audioAt < 0);
         QVERIFY(!m_h->sleepInhibitor.held);
         for (int i = 0; i < videos; ++i) {

@@ -54,6 +54,10 @@ QStringList download(const DownloadTask& task, const QString& directory, const Q
         progressTemplate,
         QStringLiteral("--print"),
         QStringLiteral("before_dl:VEXLOTITLE|%(title)s"),
+        // Printing makes yt-dlp quiet, post-processors included: this line, printed as the
+        // post-processing stage begins, is all that tells the file is not final yet.
+        QStringLiteral("--print"),
+        QStringLiteral("post_process:VEXLOPROCESSING|%(id)s"),
         QStringLiteral("--print"),
         QStringLiteral("after_move:VEXLOFILE|%(filepath)s"),
         QStringLiteral("--embed-metadata"),

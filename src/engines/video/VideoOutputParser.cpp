@@ -12,9 +12,11 @@ namespace {
 const QString progressMarker = QStringLiteral("VEXLO|");
 const QString titleMarker = QStringLiteral("VEXLOTITLE|");
 const QString fileMarker = QStringLiteral("VEXLOFILE|");
+const QString processingMarker = QStringLiteral("VEXLOPROCESSING|");
 const QString errorMarker = QStringLiteral("ERROR:");
 
-// The post-processors whose start means the file is not final yet.
+// The post-processors whose start means the file is not final yet, as yt-dlp names
+// them when it is not quiet.
 const std::array<QString, 5> processingMarkers {
     QStringLiteral("[Merger]"),
     QStringLiteral("[ExtractAudio]"),
@@ -46,6 +48,8 @@ std::optional<VideoEvent> parse(const QString& line)
         return VideoTitle {line.mid(titleMarker.size())};
     if (line.startsWith(fileMarker))
         return VideoFile {line.mid(fileMarker.size())};
+    if (line.startsWith(processingMarker))
+        return VideoProcessing {};
     for (const QString& marker : processingMarkers) {
         if (line.startsWith(marker))
             return VideoProcessing {};

@@ -43,6 +43,8 @@ private slots:
                                      << "title:";
         QTest::newRow("file") << "VEXLOFILE|/home/u/Videos/Clip [x1].mp4"
                               << "file:/home/u/Videos/Clip [x1].mp4";
+        QTest::newRow("post-processing begins") << "VEXLOPROCESSING|x1"
+                                                << "processing";
         QTest::newRow("merger") << "[Merger] Merging formats into \"a.mp4\""
                                 << "processing";
         QTest::newRow("extract audio") << "[ExtractAudio] Destination: a.mp3"
