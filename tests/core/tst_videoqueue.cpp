@@ -232,6 +232,36 @@ private slots:
         QVERIFY(m_h->task(id)->errorMessage->startsWith(u"Unsupported URL"_s));
     }
 
+    // The site answers its page with 503 once: yt-dlp gives up, the queue tries again
+    // five seconds later, and the second run downloads the video.
+    void transientFailureOfRealYtDlpIsRetried()
+    {
+        QVERIFY(m_h->boot());
+        const auto launched = recordLaunches();
+        const QList<QDateTime>& launches = launched->times;
+
+        const QUuid id = added(m_site.url(u"/watch/pagefail503=1/flaky"_s).toString());
+        QVERIFY(m_h->until([&] { return m_h->task(id)->retryCount == 1; }, 100ms, patience));
+        const QDateTime failedAt = m_h->clock.now();
+        const DownloadTask waiting = *m_h->task(id);
+        QCOMPARE(waiting.status, DownloadStatus::queued);
+        QCOMPARE(waiting.retryAt, std::optional(failedAt.addSecs(5)));
+        QCOMPARE(launches.size(), 1);
+
+        QVERIFY(m_h->until([&] { return m_h->status(id) == DownloadStatus::completed; }, 100ms, patience));
+        QCOMPARE(launches.size(), 2);
+        QVERIFY2(launches[1] >= failedAt.addSecs(5), qPrintable(launches[1].toString(Qt::ISODateWithMs)));
+        const DownloadTask done = *m_h->task(id);
+        QVERIFY(done.filePath);
+        QVERIFY(QFileInfo(*done.filePath).size() > 0);
+        QList<int> pageAnswers;
+        for (const QJsonValue& entry : m_site.requestLog()) {
+            if (entry[u"path"_s].toString().endsWith(u"/flaky"_s))
+                pageAnswers << entry[u"status"_s].toInt();
+        }
+        QCOMPARE(pageAnswers, (QList<int> {503, 200}));
+    }
+
     void transientFailuresAreRetriedLater()
     {
         const QString folder = m_h->env.root();
