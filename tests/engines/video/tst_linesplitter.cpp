@@ -43,6 +43,26 @@ private slots:
         QCOMPARE(seen, lines);
         QCOMPARE(splitter.pending(), pending);
     }
+
+    // Endless output without a line feed is dropped as it comes, up to the next line.
+    void overlongLineIsDropped()
+    {
+        LineSplitter splitter;
+        const QByteArray junk(64 * 1024, 'x');
+        for (qsizetype sent = 0; sent <= 4 * LineSplitter::maxLineBytes; sent += junk.size()) {
+            QCOMPARE(splitter.append(junk), QStringList());
+            QVERIFY(splitter.pending().size() <= LineSplitter::maxLineBytes);
+        }
+        QCOMPARE(splitter.append("still the same line\nVEXLOFILE|/tmp/a\nVEXLO"),
+            QStringList {QStringLiteral("VEXLOFILE|/tmp/a")});
+        QCOMPARE(splitter.pending(), QByteArray("VEXLO"));
+
+        // A line of exactly the limit still counts.
+        LineSplitter edge;
+        const QByteArray longest(LineSplitter::maxLineBytes, 'y');
+        QCOMPARE(edge.append(longest), QStringList());
+        QCOMPARE(edge.append("\n"), QStringList {QString::fromLatin1(longest)});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLineSplitter)
