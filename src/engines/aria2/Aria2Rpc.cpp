@@ -66,6 +66,7 @@ QNetworkRequest Aria2Rpc::request(int port)
     QNetworkRequest request(
         QUrl(QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/jsonrpc")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setTransferTimeout(int(std::chrono::milliseconds(transferTimeout).count()));
     return request;
 }
