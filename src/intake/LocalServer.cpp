@@ -220,7 +220,7 @@ void LocalServer::listenerFailed()
 void LocalServer::accept()
 {
     while (QTcpSocket* socket = m_listener->nextPendingConnection()) {
-        if (m_connectionCount >= maxConnections) {
+        if (m_connectionCount >= maxConnections && !evictWaitingClient()) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -234,6 +234,18 @@ void LocalServer::accept()
             connection->deleteLater();
         });
     }
+}
+
+bool LocalServer::evictWaitingClient()
+{
+    // Children keep the order they were made in, so the first waiting one is the oldest.
+    for (LocalServerConnection* connection : findChildren<LocalServerConnection*>(Qt::FindDirectChildrenOnly)) {
+        if (connection->isWaitingForRequest()) {
+            connection->drop();
+            return true;
+        }
+    }
+    return false;
 }
 
 QCoro::Task<> LocalServer::serve(LocalServerConnection* connection, HTTPRequest request)

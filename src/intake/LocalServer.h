@@ -31,8 +31,11 @@ public:
     // person may be asked); the client gets its answer when it completes.
     using AddHandler = std::function<QCoro::Task<bool>(AddRequest)>;
 
-    // More simultaneous clients than this are turned away as they connect, so
-    // a flood of connections cannot exhaust the process's descriptors or memory.
+    // More simultaneous clients than this are never held, so a flood of
+    // connections cannot exhaust the process's descriptors or memory. A newcomer
+    // past the limit takes the place of the longest-connected client that has
+    // not sent its whole request yet: idle connections cannot lock the browser
+    // out. Only when every place holds a request being answered is it turned away.
     static constexpr int maxConnections = 16;
     // A client has this long from connecting to deliver its whole request.
     static constexpr Clock::Duration requestTimeout = std::chrono::seconds(10);
@@ -65,6 +68,8 @@ signals:
 
 private:
     void accept();
+    // Drops the oldest client still sending its request; false when there is none.
+    bool evictWaitingClient();
     void listenerFailed();
     QCoro::Task<> serve(LocalServerConnection* connection, HTTPRequest request);
     // The whole response to `request`, which came in on `localPort`.

@@ -34,6 +34,8 @@ public:
     void drop();
     // The server port this client connected to.
     quint16 localPort() const;
+    // Connected, and its request not whole yet.
+    bool isWaitingForRequest() const { return !m_received && !m_finished; }
 
 signals:
     // Emitted once; nothing more is read afterwards.

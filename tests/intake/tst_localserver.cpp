@@ -563,9 +563,9 @@ private slots:
         QVERIFY(m_offered.isEmpty());
     }
 
-    // Clients past the limit are closed as they arrive; those already in are
-    // served, and a freed place takes a new client again.
-    void simultaneousConnectionsAreCapped()
+    // With every place held by a client that never finishes its request, each
+    // newcomer takes the place of the oldest of them; the server never holds more.
+    void idleClientsGiveWayToNewOnes()
     {
         std::vector<std::unique_ptr<Client>> held;
         for (int i = 0; i < LocalServer::maxConnections; ++i) {
@@ -574,18 +574,46 @@ private slots:
         }
         QTRY_COMPARE(m_server->connectionCount(), LocalServer::maxConnections);
 
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(exchange(get("/ping")).statusLine, "HTTP/1.1 200 OK");
+            QVERIFY(held[i]->waitClosed());
+            QVERIFY(held[i]->received().isEmpty());
+            // Full again, with the newest client last in line to give way.
+            held.push_back(std::make_unique<Client>(port()));
+            held.back()->send("GET /ping HTTP/1.1\r\n");
+            QTRY_COMPARE(m_server->connectionCount(), LocalServer::maxConnections);
+        }
+        for (std::size_t i = 3; i < held.size(); ++i)
+            QVERIFY(held[i]->isConnected());
+        held.back()->send("\r\n");
+        QVERIFY(held.back()->waitClosed());
+        QCOMPARE(split(held.back()->received()).statusLine, "HTTP/1.1 200 OK");
+    }
+
+    // Clients whose requests are being answered keep their places: a newcomer
+    // past the limit is closed, and a freed place takes a new client again.
+    void busyClientsKeepTheirPlaces()
+    {
+        useHandler();
+        m_addDelay = 1h;
+        std::vector<std::unique_ptr<Client>> busy;
+        for (int i = 0; i < LocalServer::maxConnections; ++i) {
+            busy.push_back(std::make_unique<Client>(port()));
+            busy.back()->send(withPort(post("/add", "{\"url\":\"https://a.example/" + QByteArray::number(i) + "\"}")));
+        }
+        QTRY_COMPARE(m_offered.size(), LocalServer::maxConnections);
+
         Client extra(port());
         QVERIFY(extra.waitClosed());
         QVERIFY(extra.received().isEmpty());
         QCOMPARE(m_server->connectionCount(), LocalServer::maxConnections);
-        for (const auto& client : held)
+        for (const auto& client : busy)
             QVERIFY(client->isConnected());
 
-        held.front()->send("\r\n");
-        QVERIFY(held.front()->waitClosed());
-        QCOMPARE(split(held.front()->received()).statusLine, "HTTP/1.1 200 OK");
-        QTRY_COMPARE(m_server->connectionCount(), LocalServer::maxConnections - 1);
-
+        m_clock.advance(m_addDelay);
+        for (const auto& client : busy)
+            QVERIFY(client->waitClosed());
+        QTRY_COMPARE(m_server->connectionCount(), 0);
         QCOMPARE(exchange(get("/ping")).statusLine, "HTTP/1.1 200 OK");
     }
 
