@@ -31,76 +31,31 @@ vexlo=$build/bin/vexlo
 [ -x "$vexlo" ] || { echo "no $vexlo: build first" >&2; exit 1; }
 command -v aria2c > /dev/null || { echo "aria2c is missing" >&2; exit 1; }
 
-if ! command -v nginx > /dev/null; then
-    echo "nginx is not installed: installing Debian's nginx to serve the test file"
-    blocker=/usr/sbin/policy-rc.d
-    made_blocker=0
-    if [ ! -e "$blocker" ]; then
-        printf '#!/bin/sh\nexit 101\n' > "$blocker" && chmod +x "$blocker" && made_blocker=1
-    fi
-    (apt-get install -y --no-install-recommends nginx > /dev/null 2>&1 ||
-        { apt-get update > /dev/null 2>&1 && apt-get install -y --no-install-recommends nginx > /dev/null 2>&1; }) || true
-    [ "$made_blocker" = 1 ] && rm -f "$blocker"
-    command -v nginx > /dev/null || { echo "nginx could not be installed" >&2; exit 1; }
-fi
+source "$(dirname "$0")/lib/loopback.sh"
+ensure_nginx
 
 work=$(mktemp -d /tmp/vexlo-bench-download.XXXXXX)
 nginx_pid=
 vexlo_pid=
 cleanup() {
-    if [ -n "$vexlo_pid" ] && kill -0 "$vexlo_pid" 2> /dev/null; then
-        "$vexlo" quit > /dev/null 2>&1 || true
-        for _ in $(seq 100); do kill -0 "$vexlo_pid" 2> /dev/null || break; sleep 0.1; done
-        kill -9 "$vexlo_pid" 2> /dev/null || true
-    fi
+    stop_vexlo "$vexlo" "$vexlo_pid"
     [ -n "$nginx_pid" ] && kill "$nginx_pid" 2> /dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 now() { date +%s.%N; }
-free_port() { /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The file, and nginx serving it on loopback only.
-mkdir -p "$work/www" "$work/nginx"
+mkdir -p "$work/www"
 head -c "$size" /dev/urandom > "$work/www/bench.bin"
-port=$(free_port)
-cat > "$work/nginx/nginx.conf" << EOF
-user root;
-worker_processes 1;
-daemon off;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 256; }
-http {
-    access_log off;
-    sendfile on;
-    tcp_nopush on;
-    client_body_temp_path $work/nginx/body;
-    proxy_temp_path $work/nginx/proxy;
-    fastcgi_temp_path $work/nginx/fastcgi;
-    uwsgi_temp_path $work/nginx/uwsgi;
-    scgi_temp_path $work/nginx/scgi;
-    server {
-        listen 127.0.0.1:$port;
-        root $work/www;
-    }
-}
-EOF
-nginx -c "$work/nginx/nginx.conf" -p "$work/nginx" &
-nginx_pid=$!
-for _ in $(seq 100); do
-    (: > "/dev/tcp/127.0.0.1/$port") 2> /dev/null && break
-    sleep 0.05
-done
+serve_folder "$work"
+port=$nginx_port
 
 # A headless Vexlo of its own, isolated from the user's.
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY
+isolate_vexlo "$work"
 "$vexlo" --headless > /dev/null 2>&1 &
 vexlo_pid=$!
 for _ in $(seq 200); do "$vexlo" list > /dev/null 2>&1 && break; sleep 0.05; done
@@ -181,7 +136,7 @@ bare=$(printf '%s\n' "${bare_times[@]}" | median)
 engine=$(printf '%s\n' "${engine_times[@]}" | median)
 filed_time=$(printf '%s\n' "${filed_times[@]}" | median)
 mib=$(calc "$size / 1048576")
-printf '\n%-34s %8s %10s %16s\n' "1 GiB over loopback (median of $runs)" "time s" "MiB/s" "ratio to bare"
+printf '\n%-34s %8s %10s %16s\n' "$(awk "BEGIN { printf \"%g\", $size / 1048576 }") MiB over loopback (median of $runs)" "time s" "MiB/s" "ratio to bare"
 printf '%-34s %8.2f %10.0f %16s\n' "bare aria2c, Vexlo's options" "$bare" "$(calc "$mib / $bare")" "1.00"
 printf '%-34s %8.2f %10.0f %16.3f\n' "vexlo add -> aria2c finished" "$engine" "$(calc "$mib / $engine")" \
     "$(calc "$bare / $engine")"

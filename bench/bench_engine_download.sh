@@ -19,18 +19,8 @@ program=$build/bench/engine_download
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 command -v aria2c > /dev/null || { echo "aria2c is missing" >&2; exit 1; }
 
-if ! command -v nginx > /dev/null; then
-    echo "nginx is not installed: installing Debian's nginx to serve the test file"
-    blocker=/usr/sbin/policy-rc.d
-    made_blocker=0
-    if [ ! -e "$blocker" ]; then
-        printf '#!/bin/sh\nexit 101\n' > "$blocker" && chmod +x "$blocker" && made_blocker=1
-    fi
-    (apt-get install -y --no-install-recommends nginx > /dev/null 2>&1 ||
-        { apt-get update > /dev/null 2>&1 && apt-get install -y --no-install-recommends nginx > /dev/null 2>&1; }) || true
-    [ "$made_blocker" = 1 ] && rm -f "$blocker"
-    command -v nginx > /dev/null || { echo "nginx could not be installed" >&2; exit 1; }
-fi
+source "$(dirname "$0")/lib/loopback.sh"
+ensure_nginx
 
 work=$(mktemp -d /tmp/vexlo-bench-engine-download.XXXXXX)
 nginx_pid=
@@ -40,39 +30,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-free_port() { /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-
-mkdir -p "$work/www" "$work/nginx"
+mkdir -p "$work/www"
 head -c "$size" /dev/urandom > "$work/www/bench.bin"
-port=$(free_port)
-cat > "$work/nginx/nginx.conf" << CONF
-user root;
-worker_processes 1;
-daemon off;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 256; }
-http {
-    access_log off;
-    sendfile on;
-    tcp_nopush on;
-    client_body_temp_path $work/nginx/body;
-    proxy_temp_path $work/nginx/proxy;
-    fastcgi_temp_path $work/nginx/fastcgi;
-    uwsgi_temp_path $work/nginx/uwsgi;
-    scgi_temp_path $work/nginx/scgi;
-    server {
-        listen 127.0.0.1:$port;
-        root $work/www;
-    }
-}
-CONF
-nginx -c "$work/nginx/nginx.conf" -p "$work/nginx" &
-nginx_pid=$!
-for _ in $(seq 100); do
-    (: > "/dev/tcp/127.0.0.1/$port") 2> /dev/null && break
-    sleep 0.05
-done
+serve_folder "$work"
 
 # The program's temporary folders go next to the served file, on the same disk.
-TMPDIR=$work "$program" "http://127.0.0.1:$port/bench.bin" "$work/www/bench.bin" "$runs"
+TMPDIR=$work "$program" "http://127.0.0.1:$nginx_port/bench.bin" "$work/www/bench.bin" "$runs"

@@ -29,24 +29,19 @@ vexlo=$build/bin/vexlo
 [ -x "$vexlo" ] || { echo "no $vexlo: build first" >&2; exit 1; }
 command -v wrk > /dev/null || { echo "wrk is missing (scripts/install-deps installs it)" >&2; exit 1; }
 
+source "$(dirname "$0")/lib/loopback.sh"
+
 work=$(mktemp -d /tmp/vexlo-bench-ping.XXXXXX)
 vexlo_pid=
 cleanup() {
-    if [ -n "$vexlo_pid" ] && kill -0 "$vexlo_pid" 2> /dev/null; then
-        "$vexlo" quit > /dev/null 2>&1 || true
-        for _ in $(seq 100); do kill -0 "$vexlo_pid" 2> /dev/null || break; sleep 0.1; done
-        kill -9 "$vexlo_pid" 2> /dev/null || true
-    fi
+    stop_vexlo "$vexlo" "$vexlo_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME/Vexlo" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+port=$(free_port)
+isolate_vexlo "$work"
 printf '[General]\nlocalServerPort=%s\n' "$port" > "$XDG_CONFIG_HOME/Vexlo/Vexlo.conf"
-unset DISPLAY WAYLAND_DISPLAY
 "$vexlo" --headless > "$work/vexlo.out" 2>&1 &
 vexlo_pid=$!
 url=http://127.0.0.1:$port/ping
