@@ -134,14 +134,34 @@ async function onDownloadCreated(item) {
   } catch {
     return;
   }
+  // Firefox keeps a paused transfer only when the server can resume it; any
+  // other pause ends the transfer, and the link has to be fetched again.
+  const [held] = await api.downloads.search({ id: item.id }).catch(() => []);
+  const resumable = Boolean(held && held.canResume);
   const request = await addRequest(url, item.referrer, baseName(item.filename));
   // The Alt-click message may arrive just after the download started.
   const taken = !keptByBrowser(item.url, item.finalUrl) && (await handOver(request, { explicit: false }));
   if (!taken) {
-    await api.downloads.resume(item.id).catch(() => {});
+    if (resumable) await api.downloads.resume(item.id).catch(() => {});
+    else await downloadAgain(item, url);
     return;
   }
   await api.downloads.cancel(item.id).catch(() => {});
+  await api.downloads.erase({ id: item.id }).catch(() => {});
+}
+
+// The browser's own download again, as one made by this extension so that it
+// is not offered to Vexlo a second time; the ended one leaves the list.
+async function downloadAgain(item, url) {
+  const options = { url };
+  const name = baseName(item.filename);
+  if (name) options.filename = name;
+  if (item.cookieStoreId) options.cookieStoreId = item.cookieStoreId;
+  try {
+    await api.downloads.download(options);
+  } catch {
+    return;
+  }
   await api.downloads.erase({ id: item.id }).catch(() => {});
 }
 
