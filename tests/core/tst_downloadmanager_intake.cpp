@@ -1,7 +1,7 @@
 // The download manager against real aria2c and the loopback file server: links
 // becoming tasks, finished files being filed away, duplicates, and names from
 // outside that try to escape the download folder.
-#include "ManagerHarness.h"
+#include "ServedManagerTest.h"
 
 #include "core/DayActivity.h"
 
@@ -30,19 +30,17 @@ QMap<QString, QByteArray> snapshot(const QString& folder, const QStringList& ski
 
 } // namespace
 
-class TestDownloadManagerIntake : public QObject
+class TestDownloadManagerIntake : public ServedManagerTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_served;
-    FixtureServer m_server;
-    std::unique_ptr<ManagerHarness> m_h;
-    int m_case = 0;
+public:
+    TestDownloadManagerIntake()
+        : ServedManagerTest(u"c"_s)
+    {
+    }
 
-    // A path of its own for each download, so the server's fault counters and log stay apart.
-    QString genPath(const QString& name) { return u"/gen/c"_s + QString::number(++m_case) + u'/' + name; }
-    QString link(const QString& pathAndQuery) const { return m_server.url(pathAndQuery).toString(); }
-    static QByteArray content(const QString& genPath, qint64 size) { return FixtureServer::generatedContent(genPath.mid(5), size); }
+private:
 
     // Adds the link and waits until its task is completed; the finished task.
     std::optional<DownloadTask> download(const AddRequest& request)
@@ -64,22 +62,6 @@ class TestDownloadManagerIntake : public QObject
     int getsFor(const QString& path) const { return int(rangesRequested(m_server, path).size()); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_served.isValid());
-        QVERIFY2(m_server.start(u"fileserver.py"_s, {u"--root"_s, m_served.path()}), qPrintable(m_server.errorString()));
-    }
-
-    void init()
-    {
-        m_h = std::make_unique<ManagerHarness>();
-    }
-
-    void cleanup()
-    {
-        m_h.reset();
-    }
-
     void finishedDownloadIsFiledByCategory_data()
     {
         QTest::addColumn<bool>("sorted");

@@ -1,36 +1,24 @@
 // The task state machine against real aria2c: pausing and resuming, a new link for a
 // running download, removing and clearing, failures and retries in virtual time, and
 // quitting in the middle of downloads.
-#include "ManagerHarness.h"
+#include "ServedManagerTest.h"
 
 #include <QtTest>
 
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-class TestDownloadManagerStates : public QObject
+class TestDownloadManagerStates : public ServedManagerTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_served;
-    FixtureServer m_server;
-    std::unique_ptr<ManagerHarness> m_h;
-    int m_case = 0;
-
-    QString genPath(const QString& name) { return u"/gen/s"_s + QString::number(++m_case) + u'/' + name; }
-    QString link(const QString& pathAndQuery) const { return m_server.url(pathAndQuery).toString(); }
-    static QByteArray content(const QString& genPath, qint64 size) { return FixtureServer::generatedContent(genPath.mid(5), size); }
-
-    QUuid added(const QString& url, bool startPaused = false)
+public:
+    TestDownloadManagerStates()
+        : ServedManagerTest(u"s"_s)
     {
-        AddRequest request;
-        request.url = url;
-        if (startPaused)
-            request.startPaused = true;
-        const AddOutcome outcome = m_h->add(request);
-        return outcome.kind == AddOutcome::Kind::created ? outcome.task->id : QUuid();
     }
 
+private:
     bool hasBytes(const QUuid& id, qint64 bytes)
     {
         return m_h->until([&] { return m_h->task(id) && m_h->task(id)->completedBytes >= bytes; });
@@ -62,22 +50,6 @@ class TestDownloadManagerStates : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_served.isValid());
-        QVERIFY2(m_server.start(u"fileserver.py"_s, {u"--root"_s, m_served.path()}), qPrintable(m_server.errorString()));
-    }
-
-    void init()
-    {
-        m_h = std::make_unique<ManagerHarness>();
-    }
-
-    void cleanup()
-    {
-        m_h.reset();
-    }
-
     void pauseThenResumeContinuesWhereItStopped()
     {
         QVERIFY(m_h->boot());

@@ -2,6 +2,7 @@
 // real aria2c and the loopback file server, with network reports and time made virtual.
 // The keep-awake hold is checked along the way: it follows the working tasks.
 #include "ManagerExtras.h"
+#include "ServedManagerTest.h"
 
 #include "core/TaskStore.h"
 #include "ui/Fmt.h"
@@ -13,32 +14,17 @@
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-class TestResilience : public QObject
+class TestResilience : public ServedManagerTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_served;
-    FixtureServer m_server;
-    std::unique_ptr<ManagerHarness> m_h;
-    int m_case = 0;
-
-    QString genPath(const QString& name) { return u"/gen/r"_s + QString::number(++m_case) + u'/' + name; }
-    QString link(const QString& pathAndQuery) const { return m_server.url(pathAndQuery).toString(); }
-    static QByteArray content(const QString& genPath, qint64 size)
+public:
+    TestResilience()
+        : ServedManagerTest(u"r"_s)
     {
-        return FixtureServer::generatedContent(genPath.mid(5), size);
     }
 
-    QUuid added(const QString& url, bool startPaused = false)
-    {
-        AddRequest request;
-        request.url = url;
-        if (startPaused)
-            request.startPaused = true;
-        const AddOutcome outcome = m_h->add(request);
-        return outcome.kind == AddOutcome::Kind::created ? outcome.task->id : QUuid();
-    }
-
+private:
     QString statusesOf(const QList<QUuid>& ids) const
     {
         QStringList words;
@@ -49,18 +35,9 @@ class TestResilience : public QObject
     static QString repeated(const QString& word, qsizetype times) { return QStringList(times, word).join(u' '); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_served.isValid());
-        QVERIFY2(
-            m_server.start(u"fileserver.py"_s, {u"--root"_s, m_served.path()}), qPrintable(m_server.errorString()));
-    }
-
-    void init() { m_h = std::make_unique<ManagerHarness>(); }
-
     void cleanup()
     {
-        m_h.reset();
+        ServedManagerTest::cleanup();
         m_server.post(u"/_online"_s);
     }
 

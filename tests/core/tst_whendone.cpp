@@ -2,6 +2,7 @@
 // what holds it back, the countdown question, and what each answer does. Downloads are
 // real (aria2c and the loopback file server); the alert, the power switch and time are not.
 #include "ManagerExtras.h"
+#include "ServedManagerTest.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -9,40 +10,23 @@
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-class TestWhenDone : public QObject
+class TestWhenDone : public ServedManagerTest
 {
     Q_OBJECT
 
-    QTemporaryDir m_served;
-    FixtureServer m_server;
-    std::unique_ptr<ManagerHarness> m_h;
-    int m_case = 0;
-
-    QString link(const QString& name, const QString& query)
+public:
+    TestWhenDone()
+        : ServedManagerTest(u"w"_s)
     {
-        return m_server.url(u"/gen/w"_s + QString::number(++m_case) + u'/' + name + u'?' + query).toString();
     }
 
-    QUuid added(const QString& url, bool startPaused = false)
+private:
+    QString link(const QString& name, const QString& query)
     {
-        AddRequest request;
-        request.url = url;
-        if (startPaused)
-            request.startPaused = true;
-        const AddOutcome outcome = m_h->add(request);
-        return outcome.kind == AddOutcome::Kind::created ? outcome.task->id : QUuid();
+        return ServedManagerTest::link(genPath(name) + u'?' + query);
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_served.isValid());
-        QVERIFY2(
-            m_server.start(u"fileserver.py"_s, {u"--root"_s, m_served.path()}), qPrintable(m_server.errorString()));
-    }
-
-    void init() { m_h = std::make_unique<ManagerHarness>(); }
-    void cleanup() { m_h.reset(); }
 
     void firesOnceWhenTheLastDownloadCompletes_data()
     {
