@@ -14,18 +14,16 @@ posts to the capture server is refused (403) and adds nothing.
 Environment: VEXLO_FIREFOX (the browser), VEXLO_EXTENSION (the unpacked
 extension), VEXLO_BIN_DIR (vexlo and vexlo-native-host)."""
 
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
-import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import SKIP, FakeCaptureServer, Site, free_port, wait_for  # noqa: E402
 from firefox import EXTENSION_ID, Firefox  # noqa: E402
+from headless_vexlo import HeadlessVexlo  # noqa: E402
 
 FIREFOX = os.environ.get("VEXLO_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox") \
     or "/usr/bin/firefox-esr"
@@ -167,71 +165,30 @@ class ExtensionInFirefox(unittest.TestCase):
         self.assert_taken_from_browser(ident)
 
 
-def answers_ping(port):
-    try:
-        with urllib.request.urlopen(f"http://127.0.0.1:{port}/ping", timeout=1) as response:
-            return json.load(response).get("ok") is True
-    except (OSError, ValueError):
-        return False
-
-
 class FirefoxWithVexlo(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.root = tempfile.TemporaryDirectory(prefix="vexlo-ff-real-")
-        folders = {name: os.path.join(cls.root.name, name) for name in ("home", "config", "data", "cache", "runtime")}
-        for folder in folders.values():
-            os.makedirs(folder, mode=0o700)
-        cls.env = dict(os.environ, HOME=folders["home"], XDG_CONFIG_HOME=folders["config"],
-                       XDG_DATA_HOME=folders["data"], XDG_CACHE_HOME=folders["cache"],
-                       XDG_RUNTIME_DIR=folders["runtime"])
-        cls.env.pop("DISPLAY", None)
-        cls.env.pop("WAYLAND_DISPLAY", None)
-        cls.port = free_port()
-        os.makedirs(os.path.join(folders["config"], "Vexlo"))
-        with open(os.path.join(folders["config"], "Vexlo", "Vexlo.conf"), "w") as settings:
-            settings.write(f"[General]\nlocalServerPort={cls.port}\n")
-        if not os.access(VEXLO, os.X_OK):
-            cls.root.cleanup()
-            raise unittest.SkipTest(f"no Vexlo program at {VEXLO}")
-        cls.vexlo = subprocess.Popen([VEXLO, "--headless"], env=cls.env, stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not wait_for(lambda: answers_ping(cls.port) or cls.vexlo.poll() is not None, 15) \
-                or not answers_ping(cls.port):
-            cls.stop_vexlo()
-            cls.root.cleanup()
-            raise unittest.SkipTest(f"Vexlo runs but its capture server does not answer on 127.0.0.1:{cls.port}")
+        cls.vexlo = HeadlessVexlo(VEXLO)
+        cls.port = cls.vexlo.port
         cls.site = Site()
         cls.site.capture_port = cls.port
         try:
-            cls.browser = Firefox(FIREFOX, EXTENSION, environment={"HOME": folders["home"]})
+            cls.browser = Firefox(FIREFOX, EXTENSION, environment={"HOME": cls.vexlo.folders["HOME"]})
             cls.browser.extension_script("await browser.storage.local.set({port: args[0]});", cls.port)
             cls.browser.watch_responses()
         except Exception:
             cls.site.close()
-            cls.stop_vexlo()
-            cls.root.cleanup()
+            cls.vexlo.close()
             raise
-
-    @classmethod
-    def stop_vexlo(cls):
-        subprocess.run([VEXLO, "quit"], env=cls.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=30, check=False)
-        try:
-            cls.vexlo.wait(15)
-        except subprocess.TimeoutExpired:
-            cls.vexlo.kill()
-            cls.vexlo.wait()
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.quit()
         cls.site.close()
-        cls.stop_vexlo()
-        cls.root.cleanup()
+        cls.vexlo.close()
 
     def vexlo_list(self):
-        return subprocess.run([VEXLO, "list"], env=self.env, capture_output=True, text=True, timeout=30).stdout
+        return self.vexlo.list()
 
     def test_1_web_page_cannot_add(self):
         self.browser.open(self.site.base + "/post")
