@@ -8,20 +8,25 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
+
 namespace InstanceClient {
 
-std::optional<QJsonObject> send(const QJsonObject& request, int timeoutMs)
+std::optional<QJsonObject> send(const QJsonObject& request, QDeadlineTimer deadline)
 {
+    // Waits of at least a millisecond: zero would mean not waiting at all for the last bit.
+    const auto upTo = [&deadline](qint64 most) {
+        return deadline.isForever() ? int(most) : int(std::clamp<qint64>(deadline.remainingTime(), 1, most));
+    };
     QLocalSocket socket;
     socket.connectToServer(SingleInstance::socketPath());
-    if (!socket.waitForConnected(2000))
+    if (!socket.waitForConnected(upTo(2000)))
         return std::nullopt;
     socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
     socket.flush();
     QByteArray answer;
-    const QDeadlineTimer deadline(timeoutMs);
     while (!answer.endsWith('\n') && !deadline.hasExpired()) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)))) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(upTo(1000))) {
             if (socket.state() != QLocalSocket::ConnectedState)
                 break;
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QString>
 
@@ -9,8 +10,8 @@
 // waits for its answer.
 namespace InstanceClient {
 
-// None when no instance answers.
-std::optional<QJsonObject> send(const QJsonObject& request, int timeoutMs = 30000);
+// None when no instance answers before the deadline.
+std::optional<QJsonObject> send(const QJsonObject& request, QDeadlineTimer deadline = QDeadlineTimer(30000));
 
 // Starts a headless Vexlo in the background and waits until it answers.
 bool launchHeadless(const QString& program);

@@ -1,5 +1,8 @@
 #include "VexloHarness.h"
 
+#include "app/InstanceClient.h"
+#include "app/SingleInstance.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -50,15 +53,10 @@ Result run(const QStringList& arguments, const QString& workingFolder, int timeo
     return result;
 }
 
-static QString socketPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u"/vexlo.sock"_s;
-}
-
 bool socketAnswers()
 {
     QLocalSocket probe;
-    probe.connectToServer(socketPath());
+    probe.connectToServer(SingleInstance::socketPath());
     return probe.waitForConnected(200);
 }
 
@@ -84,25 +82,7 @@ bool startInstance(QProcess& process, const QString& workingFolder, int timeoutM
 
 std::optional<QJsonObject> send(const QJsonObject& request, QDeadlineTimer deadline)
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(int(std::max<qint64>(1, std::min<qint64>(deadline.remainingTime(), 2000)))))
-        return std::nullopt;
-    socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-    socket.flush();
-    QByteArray answer;
-    while (!answer.endsWith('\n') && !deadline.hasExpired()) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())))) {
-            if (socket.state() != QLocalSocket::ConnectedState)
-                break;
-            continue;
-        }
-        answer += socket.readAll();
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(answer);
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
+    return InstanceClient::send(request, deadline);
 }
 
 QJsonObject addRequest(const QStringList& links)
@@ -171,6 +151,12 @@ void stopInstance()
     if (!waitUntilGone(pid, 10000))
         ::kill(pid_t(pid), SIGKILL);
     waitUntilGone(pid, 3000);
+}
+
+Instance::~Instance()
+{
+    stopInstance();
+    m_process.waitForFinished(5000);
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs, int intervalMs)

@@ -59,6 +59,23 @@ bool waitUntilGone(qint64 pid, int timeoutMs);
 // its aria2c) if it lingers. For clean-up; tests that check quitting do it themselves.
 void stopInstance();
 
+// startInstance() for the length of a scope: stopInstance() when it goes.
+class Instance
+{
+public:
+    Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+    ~Instance();
+
+    bool start(const QString& workingFolder = {}) { return startInstance(m_process, workingFolder); }
+    qint64 processId() const { return m_process.processId(); }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
 // Re-evaluates `condition` every `intervalMs` (running the event loop meanwhile).
 bool waitFor(const std::function<bool()>& condition, int timeoutMs, int intervalMs = 200);
 

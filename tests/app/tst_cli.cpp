@@ -74,12 +74,8 @@ private slots:
         TestEnvironment environment;
         FixtureServer files;
         QVERIFY2(files.start(u"fileserver.py"_s), qPrintable(files.errorString()));
-        QProcess vexlo;
-        QVERIFY(startInstance(vexlo));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            vexlo.waitForFinished(5000);
-        });
+        Instance vexlo;
+        QVERIFY(vexlo.start());
 
         // About a minute at this rate, so it is mid-way whenever we look.
         const QString path = u"/gen/pause/slow.iso"_s;
@@ -122,9 +118,9 @@ private slots:
         const Result quit = run({u"quit"_s});
         QCOMPARE(quit.exitCode, 0);
         QCOMPARE(quit.text(), u"Vexlo is quitting"_s);
-        QVERIFY(vexlo.waitForFinished(10000));
-        QCOMPARE(vexlo.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(vexlo.exitCode(), 0);
+        QVERIFY(vexlo.process().waitForFinished(10000));
+        QCOMPARE(vexlo.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vexlo.process().exitCode(), 0);
         const auto saved = savedTasks();
         QVERIFY(saved);
         QCOMPARE(saved->size(), 1);
@@ -156,12 +152,8 @@ private slots:
     void secondHeadlessStartHandsOverAndLeaves()
     {
         TestEnvironment environment;
-        QProcess first;
-        QVERIFY(startInstance(first));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            first.waitForFinished(5000);
-        });
+        Instance first;
+        QVERIFY(first.start());
         const qint64 firstPid = first.processId();
         QCOMPARE(instancePid(), firstPid);
 
@@ -173,7 +165,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
 
         // The first keeps the lock and the socket; the second never booted a manager.
-        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(first.process().state(), QProcess::Running);
         QCOMPARE(instancePid(), firstPid);
         QVERIFY(socketAnswers());
         QCOMPARE(QString::fromUtf8(readFile(supportFolder() + u"/vexlo.log"_s)).count(u" launch "_s), 1);

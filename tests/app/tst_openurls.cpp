@@ -93,12 +93,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, title);
         TestEnvironment environment;
-        QProcess vexlo;
-        QVERIFY(startInstance(vexlo));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            vexlo.waitForFinished(5000);
-        });
+        Instance vexlo;
+        QVERIFY(vexlo.start());
         const QString link = m_files.url(path + u"?size=200000"_s).toString();
 
         const Result result = run({url.arg(encoded(link))});
@@ -123,12 +119,8 @@ private slots:
     void vexloAddPassesItsOptionsToTheEngine()
     {
         TestEnvironment environment;
-        QProcess vexlo;
-        QVERIFY(startInstance(vexlo));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            vexlo.waitForFinished(5000);
-        });
+        Instance vexlo;
+        QVERIFY(vexlo.start());
         const QString path = u"/gen/open/options/data.bin"_s;
         const QString link = m_files.url(path + u"?size=150000"_s).toString();
         const QString url = u"vexlo://add?url=%1&filename=%2&referrer=%3&ua=%4"_s.arg(
@@ -176,12 +168,8 @@ private slots:
                  qPrintable(error));
 
         // The instance runs in another folder than the caller.
-        QProcess vexlo;
-        QVERIFY(startInstance(vexlo, elsewhere));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            vexlo.waitForFinished(5000);
-        });
+        Instance vexlo;
+        QVERIFY(vexlo.start(elsewhere));
 
         const QString magnet = u"magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567&dn=Some.Show"
                                u"&tr=http%3A%2F%2F127.0.0.1%3A1%2Fannounce"_s;
@@ -213,12 +201,8 @@ private slots:
         // A slow engine keeps the start-up going for two seconds.
         installAria2c(u"#!/bin/sh\nsleep 2\ntouch '%1'\nexec '%2' \"$@\"\n"_s.arg(started, aria2c));
 
-        QProcess vexlo;
-        QVERIFY(startInstance(vexlo));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            vexlo.waitForFinished(5000);
-        });
+        Instance vexlo;
+        QVERIFY(vexlo.start());
 
         // Four ways in, one after the other.
         QStringList links;

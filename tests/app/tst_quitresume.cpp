@@ -28,12 +28,8 @@ private slots:
         for (const QString& name : names)
             links << files.url(u"/gen/resume/%1?size=%2&rate=150000"_s.arg(name).arg(size)).toString();
 
-        QProcess vexlo;
-        QVERIFY(startInstance(vexlo));
-        const auto cleanup = qScopeGuard([&] {
-            stopInstance();
-            vexlo.waitForFinished(5000);
-        });
+        Instance vexlo;
+        QVERIFY(vexlo.start());
         QCOMPARE(run({u"add"_s, links[0], links[1]}).text(), u"added: first.bin\nadded: second.bin"_s);
         // Both under way, with a good part of each still to come.
         QString listing;
@@ -49,8 +45,8 @@ private slots:
         QTest::qWait(1000);
 
         QCOMPARE(run({u"quit"_s}).text(), u"Vexlo is quitting"_s);
-        QVERIFY(vexlo.waitForFinished(10000));
-        QCOMPARE(vexlo.exitCode(), 0);
+        QVERIFY(vexlo.process().waitForFinished(10000));
+        QCOMPARE(vexlo.process().exitCode(), 0);
         const auto beforeRestart = savedTasks();
         QVERIFY(beforeRestart);
         QCOMPARE(beforeRestart->size(), 2);
