@@ -30,6 +30,10 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
     connect(&m_manager, &DownloadManager::videoToolsNeeded, &m_components, &ComponentManager::requestVideoTools);
     connect(&m_components, &ComponentManager::installFinished, &m_manager, &DownloadManager::pumpVideoQueue);
     connect(&m_components, &ComponentManager::videoToolsUnavailable, &m_manager, &DownloadManager::failQueuedVideos);
+    connect(&m_manager, &DownloadManager::toolsPrepared, this, [this] {
+        m_components.refresh();
+        m_components.bootstrap();
+    });
 }
 
 QString AppDelegate::settingsPath()
@@ -47,8 +51,6 @@ QCoro::Task<> AppDelegate::start()
     // Desktop automation over the session bus; quietly absent without one.
     m_automation.publish();
     m_network.start();
-    m_components.refresh();
-    m_components.bootstrap();
     co_await m_manager.bootstrap();
     if (!self)
         co_return;

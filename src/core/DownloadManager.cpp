@@ -31,6 +31,9 @@ QCoro::Task<> DownloadManager::bootstrap()
 {
     QPointer self(this);
     BinaryManager::prepare();
+    emit toolsPrepared();
+    if (!self)
+        co_return;
     m_paths.createCategoryFolders();
     load();
 

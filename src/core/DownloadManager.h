@@ -129,6 +129,9 @@ public:
     QCoro::Task<> poll();
 
 signals:
+    // Start-up has made the tools folder ready (a bundled yt-dlp copied in): what is
+    // installed can be read from now on.
+    void toolsPrepared();
     void engineReadyChanged();
     void engineErrorChanged();
     void totalsChanged();
