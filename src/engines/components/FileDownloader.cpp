@@ -143,6 +143,12 @@ QCoro::Task<Expected<int, ComponentError>> transfer(
         co_return Unexpected(ComponentError::message(tr("The server stopped responding")));
     if (raw->error() != QNetworkReply::NoError)
         co_return Unexpected(ComponentError::message(raw->errorString()));
+    // A server that closes early is now and then reported as a finished reply: the length it
+    // announced tells. (A compressed body's length is not that of the bytes read.)
+    const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = raw->rawHeader("Content-Encoding").trimmed().toLower();
+    if (length.isValid() && *received < length.toLongLong() && (encoding.isEmpty() || encoding == "identity"))
+        co_return Unexpected(ComponentError::message(tr("Connection closed")));
     co_return status.isValid() ? status.toInt() : 0;
 }
 
