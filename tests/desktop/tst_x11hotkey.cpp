@@ -144,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("reason");
 
         QTest::newRow("Wayland session") << QByteArray() << QByteArray("wayland-0") << u"Wayland"_s;
+        QTest::newRow("Wayland session with XWayland") << qgetenv("DISPLAY") << QByteArray("wayland-0") << u"Wayland"_s;
         QTest::newRow("no display at all") << QByteArray() << QByteArray() << u"No X11 display"_s;
         QTest::newRow("display that does not answer") << QByteArray(":987") << QByteArray() << u"No X11 display"_s;
     }

@@ -47,10 +47,12 @@ X11HotkeyGrabber::X11HotkeyGrabber(const QByteArray& display, QObject* parent)
     : QObject(parent)
 {
     const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display;
-    const QString why = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        ? tr("No X11 display is available.")
-        : tr("Global shortcuts are not available in a Wayland session.");
-    if (name.isEmpty()) {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QString why = wayland ? tr("Global shortcuts are not available in a Wayland session.")
+                                : tr("No X11 display is available.");
+    // XWayland accepts the grab, but only sees the keys while one of its own windows
+    // has the focus: in a Wayland session the shortcut would seem to work and never fire.
+    if (name.isEmpty() || wayland) {
         m_unavailableReason = why;
         return;
     }

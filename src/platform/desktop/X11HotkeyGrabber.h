@@ -11,7 +11,8 @@ class QSocketNotifier;
 // A key grab on the X server's root window (XGrabKey), through a connection of
 // its own so that it works whatever Qt platform plugin draws the windows. The
 // grab is repeated with Caps Lock and Num Lock on, which X counts as modifiers.
-// Wayland offers no such grab: without an X display the grabber is unavailable.
+// Wayland offers no such grab: in a Wayland session, or without an X display, the
+// grabber is unavailable.
 class X11HotkeyGrabber final : public QObject, public HotkeyGrabber
 {
     Q_OBJECT
