@@ -46,6 +46,9 @@ class DownloadManager final : public QObject
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY countersChanged)
 
 public:
+    // Room left on a disk for everything else, beside a download or an unpacked archive.
+    static constexpr qint64 diskMargin = 200 * 1024 * 1024;
+
     // The desktop services the manager acts through.
     struct Desktop
     {
@@ -172,6 +175,8 @@ private:
 
     void markCompleted(int row, const QStringList& aria2Files);
     QString organize(const QString& file, const QString& name);
+    // Whether `bytes` more fit in `folder` and leave the margin; true when nobody can tell.
+    bool hasRoomFor(const QString& folder, qint64 bytes) const;
     void extractArchive(const QString& archive, const QUuid& taskId);
     void notifyCompleted(const DownloadTask& task);
     void recordActivity(qint64 bytes);

@@ -136,7 +136,16 @@ void DownloadManager::extractArchive(const QString& archive, const QUuid& taskId
     [](QPointer<DownloadManager> self, QString archive, QString destination, bool trash,
        QUuid taskId) -> QCoro::Task<> {
         const QString name = QFileInfo(archive).fileName();
+        // An archive too big for the disk would fill it and stop every download on it.
         // A named future: GCC 12 destroys the result of an awaited temporary one twice.
+        QFuture<std::optional<qint64>> measuring = QtConcurrent::run([archive] { return Unpacker::unpackedSize(archive); });
+        const std::optional<qint64> needed = co_await measuring;
+        if (!self)
+            co_return;
+        if (needed && !self->hasRoomFor(QFileInfo(archive).absolutePath(), *needed)) {
+            Log::write(u"extract skipped "_s + name + u": needs "_s + QString::number(*needed) + u" bytes"_s);
+            co_return;
+        }
         QFuture<Unpacker::Result> unpacking =
             QtConcurrent::run([archive, destination] { return Unpacker::extract(archive, destination); });
         const Unpacker::Result result = co_await unpacking;

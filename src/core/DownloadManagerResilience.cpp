@@ -13,9 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Room left beside a download for everything else on the disk.
-constexpr qint64 diskMargin = 200 * 1024 * 1024;
-
 QString bytesOrDash(qint64 bytes)
 {
     return bytes >= 1 ? Fmt::bytes(bytes) : u"\u2014"_s;
@@ -58,6 +55,14 @@ void DownloadManager::resumeInterrupted(const QString& reason)
                  && !task.errorMessage->isEmpty() && task.retryCount < m_settings.maxRetries())
             start(task.id);
     }
+}
+
+bool DownloadManager::hasRoomFor(const QString& folder, qint64 bytes) const
+{
+    if (!m_desktop.diskSpace)
+        return true;
+    const auto available = m_desktop.diskSpace->available(folder);
+    return !available || *available >= bytes + diskMargin;
 }
 
 bool DownloadManager::pauseIfDiskFull(int row)

@@ -1,5 +1,6 @@
 // Unpacking finished archives: which ones, where to, what happens to a broken or a
 // hostile one, and the archive going to the trash afterwards.
+#include "ManagerExtras.h"
 #include "ManagerHarness.h"
 
 #include <QProcess>
@@ -37,6 +38,8 @@ const char* const makeArchives =
     "    f.write(gzip.compress(b'just one file'))\n"
     "with open(served + '/archive.part1.rar', 'wb') as f:\n"
     "    f.write(b'Rar!\\x1a\\x07\\x00' + bytes(64))\n"
+    "with zipfile.ZipFile(served + '/zeros.zip', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+    "    z.writestr('zeros.bin', bytes(100 * 1024 * 1024))\n"
     "with open(served + '/broken.zip', 'wb') as f:\n"
     "    f.write(b'PK\\x03\\x04' + b'\\xff' * 200)\n"
     "with tarfile.open(served + '/hostile.tar', 'w') as t:\n"
@@ -202,6 +205,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(archives() + u"/broken"_s));
         QCOMPARE(m_h->task(done->id)->filePath, done->filePath);
         QCOMPARE(m_h->task(done->id)->status, DownloadStatus::completed);
+    }
+
+    void unpackingNeedsRoomOnTheDisk_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<qint64>("spare");
+        QTest::addColumn<QString>("logged");
+
+        QTest::newRow("100 MiB unpacked, 50 MiB spare")
+            << u"zeros.zip"_s << qint64(50) * 1024 * 1024 << u"extract skipped zeros.zip: needs 104857600 bytes"_s;
+        QTest::newRow("a few bytes, 1 MiB spare") << u"good.zip"_s << qint64(1024 * 1024) << u"extracted good.zip"_s;
+    }
+
+    // Spare: free space beyond the margin every download leaves on the disk.
+    void unpackingNeedsRoomOnTheDisk()
+    {
+        QFETCH(QString, archive);
+        QFETCH(qint64, spare);
+        QFETCH(QString, logged);
+        FakeDiskSpace disk;
+        disk.bytes = DownloadManager::diskMargin + spare;
+        QVERIFY(bootWith(*m_h, ManagerExtras {nullptr, &disk}));
+        const auto done = download(archive);
+        QVERIFY(done);
+        QVERIFY(m_h->until([&] { return m_h->log().contains(logged); }));
+        QVERIFY(disk.askedFor.contains(archives()));
+        const QString folder = archives() + u'/' + QFileInfo(archive).completeBaseName();
+        QCOMPARE(QFileInfo::exists(folder), logged.startsWith(u"extracted"_s));
+        QVERIFY(QFile::exists(*done->filePath));
     }
 
     void trashedArchiveLeavesTheTaskPointingAtTheFolder()

@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <limits>
 
 namespace {
 
@@ -57,6 +60,48 @@ Result extract(const QString& archive, const QString& destination)
     const bool clean = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const bool filled = !QDir(destination).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     return {clean && filled, output};
+}
+
+std::optional<qint64> unpackedSize(const QString& archive)
+{
+    const QString bsdtar = QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
+    if (bsdtar.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(bsdtar, {QStringLiteral("-tvf"), archive});
+    if (!process.waitForStarted())
+        return std::nullopt;
+    process.closeWriteChannel();
+    // Listed like `ls -l`: mode, links, owner, group, size, date, name.
+    static const QRegularExpression entry(QStringLiteral(R"(^\S+\s+\d+\s+\S+\s+\S+\s+(\d{1,18})\s)"));
+    qint64 total = 0;
+    bool listed = false;
+    QByteArray pending;
+    const auto take = [&](const QByteArray& line) {
+        const auto match = entry.match(QString::fromUtf8(line));
+        if (!match.hasMatch())
+            return;
+        listed = true;
+        const qint64 size = match.captured(1).toLongLong();
+        total = size > std::numeric_limits<qint64>::max() - total ? std::numeric_limits<qint64>::max() : total + size;
+    };
+    // Read as it comes: the listing of a huge archive is never held whole.
+    while (process.waitForReadyRead(-1) || process.bytesAvailable() > 0) {
+        pending += process.readAllStandardOutput();
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            take(pending.left(end));
+            pending.remove(0, end + 1);
+        }
+        if (process.state() == QProcess::NotRunning && process.bytesAvailable() == 0)
+            break;
+    }
+    take(pending);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !listed)
+        return std::nullopt;
+    return total;
 }
 
 } // namespace Unpacker

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Unpacks an archive of any format libarchive reads (zip, rar, 7z, tar and the
 // compressed tars) with bsdtar. Nothing is ever written outside the destination:
 // bsdtar refuses ".." and absolute entries and will not extract through links, and
@@ -18,5 +20,10 @@ struct Result
 // Blocks until bsdtar is done: run it off the main thread. Success means bsdtar
 // exited cleanly and the destination holds something.
 Result extract(const QString& archive, const QString& destination);
+
+// What the entries add up to once unpacked, as the archive's own listing states it
+// (an archive may understate it); none when bsdtar cannot list the archive. Blocks
+// like extract().
+std::optional<qint64> unpackedSize(const QString& archive);
 
 } // namespace Unpacker
