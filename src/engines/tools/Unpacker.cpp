@@ -1,6 +1,7 @@
 #include "engines/tools/Unpacker.h"
 
 #include "engines/support/Log.h"
+#include "engines/video/LineSplitter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -77,9 +78,8 @@ std::optional<qint64> unpackedSize(const QString& archive)
     static const QRegularExpression entry(QStringLiteral(R"(^\S+\s+\d+\s+\S+\s+\S+\s+(\d{1,18})\s)"));
     qint64 total = 0;
     bool listed = false;
-    QByteArray pending;
-    const auto take = [&](const QByteArray& line) {
-        const auto match = entry.match(QString::fromUtf8(line));
+    const auto take = [&](const QString& line) {
+        const auto match = entry.match(line);
         if (!match.hasMatch())
             return;
         listed = true;
@@ -87,17 +87,12 @@ std::optional<qint64> unpackedSize(const QString& archive)
         total = size > std::numeric_limits<qint64>::max() - total ? std::numeric_limits<qint64>::max() : total + size;
     };
     // Read as it comes: the listing of a huge archive is never held whole.
+    LineSplitter lines;
     while (process.waitForReadyRead(-1) || process.bytesAvailable() > 0) {
-        pending += process.readAllStandardOutput();
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            take(pending.left(end));
-            pending.remove(0, end + 1);
-        }
-        if (process.state() == QProcess::NotRunning && process.bytesAvailable() == 0)
-            break;
+        for (const QString& line : lines.append(process.readAllStandardOutput()))
+            take(line);
     }
-    take(pending);
+    take(QString::fromUtf8(lines.pending()));
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !listed)
         return std::nullopt;
