@@ -20,12 +20,15 @@ constexpr Clock::Duration progressThrottle = std::chrono::milliseconds(250);
 
 void DownloadManager::pumpVideoQueue()
 {
+    const bool waiting = std::any_of(m_tasks.cbegin(), m_tasks.cend(), [](const DownloadTask& task) {
+        return task.kind == DownloadKind::video && task.status == DownloadStatus::queued;
+    });
+    // Most pumps follow a change to some other download: the tools are looked up on
+    // disk only when a video waits for them.
+    if (!waiting)
+        return;
     if (!BinaryManager::path(BinaryManager::Tool::ytdlp) || !BinaryManager::path(BinaryManager::Tool::ffmpeg)) {
-        const bool waiting = std::any_of(m_tasks.cbegin(), m_tasks.cend(), [](const DownloadTask& task) {
-            return task.kind == DownloadKind::video && task.status == DownloadStatus::queued;
-        });
-        if (waiting)
-            emit videoToolsNeeded();
+        emit videoToolsNeeded();
         return;
     }
     int running = int(std::count_if(m_tasks.cbegin(), m_tasks.cend(), [this](const DownloadTask& task) {
