@@ -41,6 +41,8 @@ public:
     DownloadManager& manager() { return m_manager; }
     IntakeTarget& intake() { return m_intake; }
     Notifier& notifier() { return m_notifier; }
+    const Paths& paths() const { return m_paths; }
+    FileManager& fileManager() { return m_fileManager; }
     Clock& clock() { return m_clock; }
     ExtensionState& extensionState() { return m_extensionState; }
     bool isBooted() const { return m_booted; }

@@ -2,14 +2,18 @@
 #include "app/CommandLine.h"
 #include "app/CommandServer.h"
 #include "app/DesktopIntake.h"
+#include "app/DesktopShell.h"
 #include "app/InstanceClient.h"
 #include "app/SingleInstance.h"
 #include "platform/HeadlessPrompter.h"
 #include "platform/UnixSignalWatcher.h"
+#include "ui/QmlPrompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QQuickStyle>
+#include <QSystemTrayIcon>
 #include <QJsonArray>
 #include <QTranslator>
 
@@ -87,7 +91,15 @@ int main(int argc, char** argv)
     if (wantsHeadless(argc, argv))
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
+    const bool desktop = qobject_cast<QApplication*>(app.get()) != nullptr;
+    if (desktop) {
+        // Fusion follows the desktop's palette, light or dark.
+        QApplication::setStyle(u"Fusion"_s);
+        QQuickStyle::setStyle(u"Fusion"_s);
+        QGuiApplication::setDesktopFileName(u"com.ombrel.vexlo"_s);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
     QCoreApplication::setApplicationName(u"Vexlo"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
 
@@ -98,7 +110,10 @@ int main(int argc, char** argv)
         return request ? runClient(*request) : runClient(QJsonObject {{u"command"_s, u"open"_s},
                                                                       {u"arguments"_s, QJsonArray {u"vexlo://open"_s}}});
 
-    HeadlessPrompter prompter;
+    // Without a display nobody can answer a question; with one, dialogs ask.
+    QmlPrompter dialogs;
+    HeadlessPrompter defaults;
+    Prompter& prompter = desktop ? static_cast<Prompter&>(dialogs) : defaults;
     AppDelegate delegate(prompter);
     installTranslator(*app, delegate.settings().language());
     CommandServer commands(delegate);
@@ -114,12 +129,15 @@ int main(int argc, char** argv)
     QObject::connect(&delegate, &AppDelegate::quitRequested, app.get(), &QCoreApplication::quit);
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::shutdown);
 
-    // The clipboard and the global shortcut belong to a desktop session.
+    // The clipboard, the global shortcut and the windows belong to a desktop session.
     std::unique_ptr<DesktopIntake> desktopIntake;
-    if (qobject_cast<QGuiApplication*>(app.get())) {
+    std::unique_ptr<DesktopShell> shell;
+    if (desktop) {
         desktopIntake = std::make_unique<DesktopIntake>(
             delegate.settings(), delegate.intake(), delegate.notifier(), delegate.clock());
         QObject::connect(&delegate, &AppDelegate::booted, desktopIntake.get(), &DesktopIntake::start);
+        shell = std::make_unique<DesktopShell>(delegate, dialogs);
+        shell->start(QSystemTrayIcon::isSystemTrayAvailable());
     }
 
     delegate.start();

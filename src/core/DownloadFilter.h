@@ -2,6 +2,12 @@
 
 #include "core/FileCategory.h"
 
+#include <QString>
+
+#include <optional>
+
+struct DownloadTask;
+
 // Which tasks a list shows: all, active, completed, failed, or one category.
 class DownloadFilter
 {
@@ -14,9 +20,19 @@ public:
     static DownloadFilter failed() { return DownloadFilter(Case::failed); }
     static DownloadFilter category(FileCategory c) { return DownloadFilter(Case::category, c); }
 
+    // "all", "active", "completed", "failed", or a category's raw value ("Videos").
+    // Views keep a filter as this text; anything else reads as none.
+    static std::optional<DownloadFilter> fromKey(QStringView key);
+    QString key() const;
+
     Case which() const { return m_case; }
     // Meaningful only for Case::category.
     FileCategory fileCategory() const { return m_category; }
+
+    // Active is everything still in progress: paused, scheduled and seeding included.
+    bool matches(const DownloadTask& task) const;
+    // "All", "Active", "Completed", "Failed" or the category's display name.
+    QString title() const;
 
     bool operator==(const DownloadFilter& other) const
     {

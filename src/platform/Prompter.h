@@ -15,6 +15,9 @@ class Prompter
 public:
     struct Alert
     {
+        // How grave the message is; dialogs show it with the matching icon.
+        enum class Style { informational, warning, critical };
+
         QString message;
         QString informativeText;
         QStringList buttons;
@@ -24,6 +27,7 @@ public:
         // Some questions answer themselves after a while (a countdown).
         std::optional<std::chrono::seconds> timeout;
         int timeoutButton = -1;
+        Style style = Style::informational;
     };
 
     struct TextQuestion
@@ -32,6 +36,11 @@ public:
         QString informativeText;
         QString prefill;
         QString placeholder;
+        // The accepting button first, then the cancelling one; "OK" and "Cancel"
+        // when empty.
+        QStringList buttons;
+        // For digests and other values read digit by digit.
+        bool monospaced = false;
     };
 
     virtual ~Prompter() = default;

@@ -18,6 +18,8 @@ QCoro::Task<> verify(DownloadTask task, Prompter& prompter, Clipboard& clipboard
     textQuestion.informativeText = asked.informativeText;
     textQuestion.prefill = asked.prefill;
     textQuestion.placeholder = asked.placeholder;
+    textQuestion.buttons = asked.buttons;
+    textQuestion.monospaced = true;
     const auto typed = co_await prompter.askText(textQuestion);
     if (!typed)
         co_return;
@@ -28,6 +30,10 @@ QCoro::Task<> verify(DownloadTask task, Prompter& prompter, Clipboard& clipboard
     alert.buttons = result.buttons;
     alert.defaultButton = 0;
     alert.cancelButton = 0;
+    if (result.outcome == Report::Outcome::unreadable)
+        alert.style = Prompter::Alert::Style::warning;
+    else if (result.outcome == Report::Outcome::mismatch)
+        alert.style = Prompter::Alert::Style::critical;
     const int answer = co_await prompter.ask(alert);
     if (answer == Report::copyButton && !result.digest.isEmpty())
         clipboard.setText(result.digest);

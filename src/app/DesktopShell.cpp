@@ -1,0 +1,55 @@
+#include "app/DesktopShell.h"
+
+#include "app/AppDelegate.h"
+#include "ui/QmlPrompter.h"
+#include "ui/UiModule.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, QObject* parent)
+    : QObject(parent)
+    , m_delegate(delegate)
+    , m_context(UiServices {delegate.manager(), delegate.settings(), delegate.paths(), prompter, m_clipboard,
+                            delegate.fileManager(), delegate.clock()})
+    , m_windows(m_engine, delegate.settings(), stateFile())
+{
+    UiModule::prepare(m_engine);
+    prompter.attach(m_engine, delegate.clock());
+    connect(&m_engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(&delegate, &AppDelegate::showMainRequested, &m_windows, &WindowManager::showMain);
+    connect(&m_context, &AppContext::windowRequested, this, [this](const QString& id, const QString& prefill) {
+        if (id == u"add"_s)
+            m_windows.showAdd(prefill);
+        else
+            m_windows.show(id);
+    });
+    connect(&m_windows, &WindowManager::windowClosed, this, &DesktopShell::windowClosed);
+}
+
+DesktopShell::~DesktopShell() = default;
+
+QString DesktopShell::stateFile()
+{
+    return Paths::support() + u"/windows.ini"_s;
+}
+
+void DesktopShell::start(bool trayAvailable)
+{
+    m_trayAvailable = trayAvailable;
+    if (!trayAvailable)
+        m_windows.showMain();
+}
+
+void DesktopShell::windowClosed(const QString& id)
+{
+    if (id != u"main"_s || m_trayAvailable || m_toldStillRunning)
+        return;
+    // Without a tray icon nothing shows that Vexlo still runs: say so, once.
+    m_toldStillRunning = true;
+    m_delegate.notifier().post({u"still-running"_s, tr("Vexlo keeps running"),
+                                tr("Your downloads go on. To open the window again, start Vexlo from the "
+                                   "applications menu or choose Open Vexlo there."),
+                                {}});
+}

@@ -1,0 +1,39 @@
+#include "ui/AppContext.h"
+
+namespace {
+
+AppContext* current = nullptr;
+
+} // namespace
+
+AppContext::AppContext(UiServices services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_tasks(services.manager)
+    , m_actions(services)
+{
+    current = this;
+}
+
+AppContext::~AppContext()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+AppContext* AppContext::create(QQmlEngine*, QJSEngine*)
+{
+    Q_ASSERT_X(current, "AppContext", "made by the program before QML is loaded");
+    QJSEngine::setObjectOwnership(current, QJSEngine::CppOwnership);
+    return current;
+}
+
+AppContext* AppContext::instance()
+{
+    return current;
+}
+
+void AppContext::showWindow(const QString& id, const QString& prefill)
+{
+    emit windowRequested(id, prefill);
+}

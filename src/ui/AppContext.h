@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/AppSettings.h"
+#include "core/DownloadManager.h"
+#include "ui/TaskActions.h"
+#include "ui/TaskListModel.h"
+#include "ui/UiServices.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+// The running program as the views see it: the manager, the settings, the task
+// list model every view shares, the row actions, and the way to ask for a window.
+// One per program; QML reaches it as the singleton AppContext.
+class AppContext final : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(DownloadManager* manager READ manager CONSTANT)
+    Q_PROPERTY(AppSettings* settings READ settings CONSTANT)
+    Q_PROPERTY(TaskListModel* tasks READ tasks CONSTANT)
+    Q_PROPERTY(TaskActions* actions READ actions CONSTANT)
+
+public:
+    explicit AppContext(UiServices services, QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(AppContext)
+    ~AppContext() override;
+
+    // The instance QML gets; the program (or a test) makes it before loading QML.
+    static AppContext* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    static AppContext* instance();
+
+    DownloadManager* manager() const { return &m_services.manager; }
+    AppSettings* settings() const { return &m_services.settings; }
+    TaskListModel* tasks() { return &m_tasks; }
+    TaskActions* actions() { return &m_actions; }
+    const UiServices& services() const { return m_services; }
+
+    // Windows by id ("main", "settings", "add", "onboarding"); the window manager
+    // listens. `prefill` is the add window's text.
+    Q_INVOKABLE void showWindow(const QString& id, const QString& prefill = {});
+
+signals:
+    void windowRequested(const QString& id, const QString& prefill);
+
+private:
+    UiServices m_services;
+    TaskListModel m_tasks;
+    TaskActions m_actions;
+};
+
+// The manager's and the settings' own types, named for QML without registering
+// anything in the core.
+struct ForeignDownloadManager
+{
+    Q_GADGET
+    QML_FOREIGN(DownloadManager)
+    QML_ANONYMOUS
+};
+
+struct ForeignAppSettings
+{
+    Q_GADGET
+    QML_FOREIGN(AppSettings)
+    QML_ANONYMOUS
+};

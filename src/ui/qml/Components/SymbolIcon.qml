@@ -1,0 +1,18 @@
+import QtQuick
+import Vexlo
+
+// A symbol of the icon table, drawn in one colour.
+Image {
+    id: icon
+
+    property string symbol
+    property color color: palette.windowText
+
+    implicitWidth: 16
+    implicitHeight: 16
+    source: symbol ? "image://symbol/" + symbol + "?color=" + encodeURIComponent(color.toString()) : ""
+    sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    Accessible.ignored: true
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// Finding and clicking QML items by objectName, as a person would see them: in the
+// object tree and in the visual tree (delegates and popups live only in the latter).
+namespace QuickFinder {
+
+inline void collect(QObject* node, const QString& name, QList<QObject*>& found, QSet<QObject*>& seen)
+{
+    if (!node || seen.contains(node))
+        return;
+    seen.insert(node);
+    if (node->objectName() == name)
+        found << node;
+    for (QObject* child : node->children())
+        collect(child, name, found, seen);
+    if (auto* item = qobject_cast<QQuickItem*>(node)) {
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, found, seen);
+    }
+}
+
+inline QList<QQuickItem*> all(QQuickWindow* window, const QString& name)
+{
+    QList<QObject*> found;
+    QSet<QObject*> seen;
+    collect(window->contentItem(), name, found, seen);
+    collect(window, name, found, seen);
+    QList<QQuickItem*> items;
+    for (QObject* object : std::as_const(found)) {
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            items << item;
+    }
+    return items;
+}
+
+// The first one shown.
+inline QQuickItem* find(QQuickWindow* window, const QString& name)
+{
+    for (QQuickItem* item : all(window, name)) {
+        if (item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+inline QPoint centre(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+inline void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(window, button, modifiers, centre(item));
+}
+
+} // namespace QuickFinder

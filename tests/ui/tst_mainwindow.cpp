@@ -1,0 +1,406 @@
+// The main window loaded offscreen on a real download manager: the window
+// manager's rules, the list driven through its controls, the row menu, and the
+// dialogs of the prompter.
+#include "QuickFinder.h"
+#include "UiHarness.h"
+#include "app/WindowManager.h"
+#include "ui/IconTable.h"
+#include "ui/PromptRequest.h"
+#include "ui/QmlPrompter.h"
+#include "ui/SymbolIconProvider.h"
+#include "ui/UiModule.h"
+
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace QuickFinder;
+
+namespace {
+
+QList<QQuickItem*> rows(QQuickWindow* window)
+{
+    QList<QQuickItem*> shown;
+    auto* list = qobject_cast<QQuickItem*>(find(window, u"taskList"_s));
+    if (!list)
+        return shown;
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    for (QQuickItem* child : content->childItems()) {
+        if (child->isVisible() && child->property("taskId").isValid())
+            shown << child;
+    }
+    std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return shown;
+}
+
+QQuickItem* row(QQuickWindow* window, const QString& title)
+{
+    for (QQuickItem* item : rows(window)) {
+        if (item->property("title").toString() == title)
+            return item;
+    }
+    return nullptr;
+}
+
+QString status(QQuickWindow* window, const QString& title)
+{
+    QQuickItem* item = row(window, title);
+    return item ? item->property("status").toString() : QString();
+}
+
+QStringList rowTitles(QQuickWindow* window)
+{
+    QStringList titles;
+    for (QQuickItem* item : rows(window))
+        titles << item->property("title").toString();
+    return titles;
+}
+
+// The dialogs the prompter has on screen.
+QList<QQuickWindow*> dialogs()
+{
+    QList<QQuickWindow*> open;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (quick && quick->isVisible() && quick->property("request").isValid())
+            open << quick;
+    }
+    return open;
+}
+
+QString text(QQuickWindow* window, const QString& name)
+{
+    QQuickItem* item = find(window, name);
+    return item ? item->property("text").toString() : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_served;
+    FixtureServer m_server;
+    std::unique_ptr<UiHarness> m_ui;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QmlPrompter m_prompter;
+    std::unique_ptr<WindowManager> m_windows;
+
+    QString link(const QString& pathAndQuery) const { return m_server.url(pathAndQuery).toString(); }
+
+    QQuickWindow* openMain()
+    {
+        QQuickWindow* window = m_windows->showMain();
+        if (window)
+            QTest::qWaitForWindowExposed(window);
+        return window;
+    }
+
+    bool clickNamed(QQuickWindow* window, const QString& name)
+    {
+        QQuickItem* item = find(window, name);
+        if (!item)
+            return false;
+        click(window, item);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QQuickStyle::setStyle(u"Fusion"_s);
+        QVERIFY(m_served.isValid());
+        QVERIFY2(m_server.start(u"fileserver.py"_s, {u"--root"_s, m_served.path()}), qPrintable(m_server.errorString()));
+    }
+
+    void init() { start(); }
+
+    void start(const QList<DownloadTask>& seeded = {})
+    {
+        cleanup();
+        m_ui = std::make_unique<UiHarness>();
+        QVERIFY(m_ui->seed(seeded));
+        QVERIFY(m_ui->boot());
+        // The views use the real dialogs; the manager keeps the scripted prompter.
+        m_ui->context = std::make_unique<AppContext>(UiServices {*m_ui->h.manager, m_ui->h.settings, m_ui->h.paths,
+                                                                 m_prompter, m_ui->clipboard, m_ui->h.fileManager,
+                                                                 m_ui->h.clock});
+        m_engine = std::make_unique<QQmlEngine>();
+        UiModule::prepare(*m_engine);
+        m_prompter.attach(*m_engine, m_ui->h.clock);
+        m_windows = std::make_unique<WindowManager>(*m_engine, m_ui->h.settings,
+                                                    m_ui->h.env.supportFolder() + u"/windows.ini"_s);
+        connect(m_ui->context.get(), &AppContext::windowRequested, m_windows.get(),
+                [this](const QString& id) { m_windows->show(id); });
+    }
+
+    void cleanup()
+    {
+        m_windows.reset();
+        m_engine.reset();
+        m_ui.reset();
+    }
+
+    void everySymbolHasAnIcon()
+    {
+        SymbolIconProvider::useFallbackTheme();
+        for (const QStringView symbol : IconTable::symbols()) {
+            const QString name = IconTable::freedesktopName(symbol);
+            QVERIFY2(QIcon::hasThemeIcon(name), qPrintable(symbol.toString() + u" → "_s + name));
+        }
+        SymbolIconProvider provider;
+        QSize size;
+        const QPixmap white = provider.requestPixmap(u"pause.fill?color=%23ffffff"_s, &size, QSize(16, 16));
+        QCOMPARE(size, QSize(16, 16));
+        const QImage image = white.toImage();
+        bool drawn = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 0) {
+                    drawn = true;
+                    QCOMPARE(pixel.red(), 255);
+                }
+            }
+        }
+        QVERIFY(drawn);
+    }
+
+    void oneWindowPerIdAndItsFrameIsKept()
+    {
+        QQuickWindow* first = openMain();
+        QVERIFY(first);
+        QCOMPARE(first->title(), u"Vexlo"_s);
+        QCOMPARE(first->size(), QSize(960, 620));
+        QCOMPARE(first->minimumSize(), QSize(760, 460));
+        QCOMPARE(m_windows->showMain(), first);
+        QCOMPARE(m_windows->openIds(), QStringList {u"main"_s});
+
+        first->resize(800, 500);
+        first->setPosition(40, 30);
+        QSignalSpy closed(m_windows.get(), &WindowManager::windowClosed);
+        first->close();
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(m_windows->openIds().isEmpty());
+
+        QQuickWindow* again = openMain();
+        QVERIFY(again);
+        QCOMPARE(again->size(), QSize(800, 500));
+        QCOMPARE(again->position(), QPoint(40, 30));
+    }
+
+    void windowsThatDoNotExistFailInTheLog()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"the settings window could not be made"_s));
+        QCOMPARE(m_windows->showSettings(), nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no window has the id nowhere"_s));
+        QCOMPARE(m_windows->show(u"nowhere"_s), nullptr);
+        QVERIFY(m_windows->openIds().isEmpty());
+    }
+
+    void keysThatCloseWindows()
+    {
+        QQuickWindow* window = openMain();
+        QVERIFY(window);
+        // The main window is not a panel: Escape leaves it open; Ctrl+Shift+W is not taken.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(m_windows->openIds().isEmpty());
+
+        // A panel closes on Escape.
+        window = openMain();
+        window->setProperty("closesOnEscape", true);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(m_windows->openIds().isEmpty());
+    }
+
+    void theListThroughItsControls()
+    {
+        QQuickWindow* window = openMain();
+        QVERIFY(window);
+        QVERIFY(clickNamed(window, u"downloadsButton"_s));
+        QCOMPARE(text(window, u"emptyTitle"_s), u"No downloads yet"_s);
+
+        const QString fast = link(u"/gen/ui/notes.pdf?size=300000"_s);
+        const QString slow = link(u"/gen/ui/slow.iso?size=8000000&rate=100000"_s);
+        QSignalSpy dropped(m_ui->context->actions(), &TaskActions::dropHandled);
+        QVERIFY(m_ui->context->actions()->drop({QUrl(fast)}, {}));
+        QVERIFY(m_ui->h.until([&] { return !dropped.isEmpty(); }));
+        QVERIFY(dropped.first().first().toBool());
+        // Text with a link in it is searched for links.
+        QVERIFY(m_ui->context->actions()->drop({}, u"and this one: "_s + slow));
+        QVERIFY(m_ui->h.until([&] { return dropped.size() == 2; }));
+        QVERIFY(m_ui->h.until([&] { return status(window, u"notes.pdf"_s) == u"completed"_s; }));
+        QCOMPARE(rowTitles(window), (QStringList {u"slow.iso"_s, u"notes.pdf"_s}));
+
+        // Filters and search, through the chips and the field.
+        QVERIFY(clickNamed(window, u"filter_completed"_s));
+        QTRY_COMPARE(rowTitles(window), QStringList {u"notes.pdf"_s});
+        QVERIFY(clickNamed(window, u"filter_all"_s));
+        find(window, u"searchField"_s)->setProperty("text", u"SLOW"_s);
+        QTRY_COMPARE(rowTitles(window), QStringList {u"slow.iso"_s});
+        find(window, u"searchField"_s)->setProperty("text", QString());
+        QTRY_COMPARE(rowTitles(window).size(), 2);
+
+        // Pause and resume from the row's menu.
+        QVERIFY(m_ui->h.until([&] { return status(window, u"slow.iso"_s) == u"downloading"_s; }));
+        click(window, row(window, u"slow.iso"_s), Qt::RightButton);
+        QVERIFY(find(window, u"menuPause"_s));
+        QVERIFY(!find(window, u"menuResume"_s));
+        QVERIFY(find(window, u"menuUpdateLink"_s));
+        QVERIFY(!find(window, u"menuVerify"_s));
+        QVERIFY(clickNamed(window, u"menuPause"_s));
+        QVERIFY(m_ui->h.until([&] { return status(window, u"slow.iso"_s) == u"paused"_s; }));
+        click(window, row(window, u"slow.iso"_s), Qt::RightButton);
+        QVERIFY(clickNamed(window, u"menuResume"_s));
+        QVERIFY(m_ui->h.until([&] { return status(window, u"slow.iso"_s) == u"downloading"_s; }));
+
+        // Verify the finished file's checksum with the dialogs.
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(FixtureServer::generatedContent(u"ui/notes.pdf"_s, 300000),
+                                     QCryptographicHash::Sha256)
+                .toHex());
+        m_ui->clipboard.content = digest.toUpper() + u"\n"_s;
+        click(window, row(window, u"notes.pdf"_s), Qt::RightButton);
+        QVERIFY(!find(window, u"menuUpdateLink"_s));
+        QVERIFY(clickNamed(window, u"menuVerify"_s));
+        QTRY_COMPARE(dialogs().size(), 1);
+        QQuickWindow* question = dialogs().first();
+        QCOMPARE(text(question, u"promptMessage"_s), u"Verify Checksum"_s);
+        // The clipboard's checksum is offered.
+        QCOMPARE(text(question, u"promptField"_s), digest.toUpper());
+        QVERIFY(clickNamed(question, u"promptButton0"_s));
+        QVERIFY(m_ui->h.until([&] {
+            return dialogs().size() == 1 && text(dialogs().first(), u"promptMessage"_s) == u"Checksum matches ✓"_s;
+        }));
+        m_ui->clipboard.content.clear();
+        QVERIFY(clickNamed(dialogs().first(), u"promptButton1"_s));
+        QTRY_VERIFY(dialogs().isEmpty());
+        QCOMPARE(m_ui->clipboard.content, digest);
+
+        // Remove with its file: the row goes and the file goes to the trash.
+        const QString file = *m_ui->h.manager->tasks().at(1).filePath;
+        QVERIFY(QFile::exists(file));
+        click(window, row(window, u"notes.pdf"_s), Qt::RightButton);
+        QVERIFY(clickNamed(window, u"menuRemoveWithFile"_s));
+        QTRY_COMPARE(rowTitles(window), QStringList {u"slow.iso"_s});
+        QVERIFY(!QFile::exists(file));
+
+        // Keyboard: the selected row leaves the list with Delete.
+        click(window, row(window, u"slow.iso"_s));
+        QCOMPARE(text(window, u"selectedCount"_s), u"1 selected"_s);
+        QTest::keyClick(window, Qt::Key_Delete);
+        QTRY_VERIFY(rowTitles(window).isEmpty());
+        QCOMPARE(text(window, u"emptyTitle"_s), u"No downloads yet"_s);
+    }
+
+    void aTimedQuestionCountsDownAndAnswersItself()
+    {
+        Prompter::Alert alert;
+        alert.message = u"All downloads are finished"_s;
+        alert.buttons = QStringList {u"Cancel"_s, u"Quit Vexlo"_s};
+        alert.cancelButton = 0;
+        alert.timeout = std::chrono::seconds(3);
+        alert.timeoutButton = 1;
+        const auto answer = std::make_shared<std::optional<int>>();
+        [](QmlPrompter& prompter, Prompter::Alert alert, std::shared_ptr<std::optional<int>> answer) -> QCoro::Task<> {
+            *answer = co_await prompter.ask(alert);
+        }(m_prompter, alert, answer);
+        QTRY_COMPARE(dialogs().size(), 1);
+        QQuickWindow* dialog = dialogs().first();
+        QCOMPARE(text(dialog, u"promptButton1"_s), u"Quit Vexlo (3)"_s);
+        m_ui->h.clock.advance(std::chrono::seconds(1));
+        QCOMPARE(text(dialog, u"promptButton1"_s), u"Quit Vexlo (2)"_s);
+        QVERIFY(!answer->has_value());
+        m_ui->h.clock.advance(std::chrono::seconds(2));
+        QTRY_VERIFY(answer->has_value());
+        QCOMPARE(**answer, 1);
+        QTRY_VERIFY(dialogs().isEmpty());
+    }
+
+    void aQuestionClosedByItsWindowTakesItsCancelAnswer()
+    {
+        const auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+        Prompter::TextQuestion question;
+        question.message = u"Update Link"_s;
+        question.buttons = QStringList {u"Update and Resume"_s, u"Cancel"_s};
+        [](QmlPrompter& prompter, Prompter::TextQuestion question,
+           std::shared_ptr<std::optional<std::optional<QString>>> answer) -> QCoro::Task<> {
+            *answer = co_await prompter.askText(question);
+        }(m_prompter, question, answer);
+        QTRY_COMPARE(dialogs().size(), 1);
+        QCOMPARE(text(dialogs().first(), u"promptButton0"_s), u"Update and Resume"_s);
+        dialogs().first()->close();
+        QTRY_VERIFY(answer->has_value());
+        QVERIFY(!answer->value().has_value());
+    }
+
+    // Pictures of the window for a person to look at: empty, crowded, and dark.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("set VEXLO_SCREENSHOT_DIR to write pictures of the main window");
+        QDir().mkpath(folder);
+        QQuickWindow* window = openMain();
+        QVERIFY(clickNamed(window, u"downloadsButton"_s));
+        QTest::qWait(100);
+        QVERIFY(window->grabWindow().save(folder + u"/main-empty.png"_s));
+
+        // A crowded list: two hundred stored tasks in every state, two of them running.
+        QList<DownloadTask> crowd;
+        const std::array<DownloadStatus, 5> states {DownloadStatus::completed, DownloadStatus::paused,
+                                                    DownloadStatus::failed, DownloadStatus::completed,
+                                                    DownloadStatus::scheduled};
+        for (int i = 0; i < 200; ++i) {
+            const FileCategory category = allCases<FileCategory>()[std::size_t(i) % 8];
+            DownloadTask task = UiHarness::task(u"A rather long file name for row %1 of the crowded list.bin"_s.arg(i),
+                                                states[std::size_t(i) % states.size()], category);
+            task.totalBytes = 1'000'000LL * (i + 1);
+            task.completedBytes = task.status == DownloadStatus::completed ? task.totalBytes : task.totalBytes / 3;
+            if (task.status == DownloadStatus::completed)
+                task.completedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 15), QTimeZone::UTC);
+            if (task.status == DownloadStatus::failed)
+                task.errorMessage = u"The server refused the connection"_s;
+            crowd << task;
+        }
+        start(crowd);
+        window = openMain();
+        QVERIFY(clickNamed(window, u"downloadsButton"_s));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(m_ui->h.add(link(u"/gen/shot/running-%1.iso?size=50000000&rate=300000"_s.arg(i))).hasTask());
+        m_ui->h.settle(2500);
+        QVERIFY(m_ui->h.run(m_ui->h.manager->poll()));
+        click(window, row(window, u"running-1.iso"_s));
+        QTest::qWait(200);
+        QVERIFY(window->grabWindow().save(folder + u"/main-list.png"_s));
+
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+        dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
+        dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        QGuiApplication::setPalette(dark);
+        QTest::qWait(300);
+        QVERIFY(window->grabWindow().save(folder + u"/main-list-dark.png"_s));
+        QGuiApplication::setPalette(QPalette());
+        m_ui->h.manager->pauseAll();
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
