@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/TaskFilterModel.h"
 #include "ui/TaskSelection.h"
 
 #include <QObject>
@@ -10,11 +11,10 @@
 #include <memory>
 
 class AppContext;
-class TaskFilterModel;
 
 // The view state of one main window: the page, the filter, the search, the
 // selection and the sidebar's folder counts. It lives and dies with its window.
-class MainWindowModel final : public QObject
+class MainWindowModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

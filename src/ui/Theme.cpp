@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -28,7 +29,14 @@ Theme::Theme(QObject* parent)
 {
     // Sizes follow the desktop font when the user changes it.
     if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::fontChanged, this, &Theme::fontChanged);
+        qGuiApp->installEventFilter(this);
+}
+
+bool Theme::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange)
+        emit fontChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 QFont Theme::font() const

@@ -36,4 +36,7 @@ public:
 
 signals:
     void fontChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -98,9 +98,7 @@ class TestMainWindow : public QObject
     QQuickWindow* openMain()
     {
         QQuickWindow* window = m_windows->showMain();
-        if (window)
-            QTest::qWaitForWindowExposed(window);
-        return window;
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
     }
 
     bool clickNamed(QQuickWindow* window, const QString& name)
@@ -369,7 +367,7 @@ private slots:
             task.totalBytes = 1'000'000LL * (i + 1);
             task.completedBytes = task.status == DownloadStatus::completed ? task.totalBytes : task.totalBytes / 3;
             if (task.status == DownloadStatus::completed)
-                task.completedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 15), QTimeZone::UTC);
+                task.completedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 15), Qt::UTC);
             if (task.status == DownloadStatus::failed)
                 task.errorMessage = u"The server refused the connection"_s;
             crowd << task;

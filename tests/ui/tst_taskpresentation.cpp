@@ -16,7 +16,7 @@ DownloadTask task(DownloadStatus status, DownloadKind kind = DownloadKind::http)
     made.status = status;
     made.title = u"file.zip"_s;
     made.source = u"https://example.org/file.zip"_s;
-    made.createdAt = QDateTime(QDate(2025, 3, 7), QTime(9, 0), QTimeZone::UTC);
+    made.createdAt = QDateTime(QDate(2025, 3, 7), QTime(9, 0), Qt::UTC);
     return made;
 }
 
@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("completed with its date")
             << edited(task(DownloadStatus::completed), [](auto& t) {
                    t.totalBytes = 2'000'000;
-                   t.completedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 15), QTimeZone::UTC);
+                   t.completedAt = QDateTime(QDate(2025, 3, 7), QTime(9, 15), Qt::UTC);
                })
             << false << u"2 MB · Mar 7, 2025, 9:15 AM"_s;
         QTest::newRow("downloading with everything")

@@ -8,8 +8,8 @@ Image {
     property string symbol
     property color color: palette.windowText
 
-    implicitWidth: 16
-    implicitHeight: 16
+    width: 16
+    height: 16
     source: symbol ? "image://symbol/" + symbol + "?color=" + encodeURIComponent(color.toString()) : ""
     sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
     fillMode: Image.PreserveAspectFit
