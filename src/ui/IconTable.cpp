@@ -13,7 +13,7 @@ namespace {
 // symbols (white on a task's tile, the text colour elsewhere).
 constexpr std::array<std::pair<QStringView, QStringView>, 58> table {{
     // categories
-    {u"film", u"camera-video"},
+    {u"film", u"media-playlist-play"},
     {u"music.note", u"music-note-16th"},
     {u"doc.text", u"document-edit"},
     {u"photo", u"viewimage"},

@@ -40,23 +40,28 @@ void QmlPrompter::attach(QQmlEngine& engine, Clock& clock)
     m_clock = &clock;
 }
 
-QCoro::Task<int> QmlPrompter::show(PromptRequest* request)
+QCoro::Task<QmlPrompter::Answer> QmlPrompter::show(PromptRequest::Content content)
 {
     QQmlComponent component(m_engine, QmlFiles::url(u"Dialogs/PromptDialog.qml"_s));
+    auto* request = new PromptRequest(std::move(content), *m_clock);
     std::unique_ptr<QObject> dialog(component.createWithInitialProperties({{u"request"_s, QVariant::fromValue(request)}}));
     auto* window = qobject_cast<QWindow*>(dialog.get());
     if (!window) {
+        delete request;
         qWarning("Vexlo: the dialog could not be shown: %s", qPrintable(component.errorString()));
-        co_return -1;
+        co_return Answer {};
     }
+    // The question lives as long as the dialog that shows it.
+    request->setParent(window);
     window->show();
     window->requestActivate();
     const int button = co_await qCoro(request, &PromptRequest::answered);
+    const QString text = request->text();
     // The answer may come from inside the dialog's own click handler: the window
     // goes once that has returned.
     window->hide();
     dialog.release()->deleteLater();
-    co_return button;
+    co_return Answer {button, text};
 }
 
 bool QmlPrompter::ready(const QString& message) const
@@ -82,9 +87,8 @@ QCoro::Task<int> QmlPrompter::ask(Alert alert)
         content.timeoutButton = alert.timeoutButton;
         content.timeoutSeconds = int(alert.timeout->count());
     }
-    PromptRequest request(content, *m_clock);
-    const int button = co_await show(&request);
-    co_return button < 0 ? alert.cancelButton : button;
+    const Answer answer = co_await show(content);
+    co_return answer.button < 0 ? alert.cancelButton : answer.button;
 }
 
 QCoro::Task<std::optional<QString>> QmlPrompter::askText(TextQuestion question)
@@ -101,11 +105,10 @@ QCoro::Task<std::optional<QString>> QmlPrompter::askText(TextQuestion question)
     content.text = question.prefill;
     content.placeholder = question.placeholder;
     content.monospaced = question.monospaced;
-    PromptRequest request(content, *m_clock);
-    const int button = co_await show(&request);
-    if (button != 0)
+    const Answer answer = co_await show(content);
+    if (answer.button != 0)
         co_return std::nullopt;
-    co_return request.text();
+    co_return answer.text;
 }
 
 void QmlPrompter::inform(QString message, QString informativeText)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Prompter.h"
+#include "ui/PromptRequest.h"
 
 #include <QPointer>
 
 class Clock;
-class PromptRequest;
 class QQmlEngine;
 
 // Questions as dialog windows of the QML module (Dialogs/PromptDialog.qml). Each
@@ -27,8 +27,13 @@ public:
 
 private:
     bool ready(const QString& message) const;
-    // The chosen button; -1 when the dialog could not be shown.
-    QCoro::Task<int> show(PromptRequest* request);
+    struct Answer
+    {
+        // -1 when the dialog could not be shown.
+        int button = -1;
+        QString text;
+    };
+    QCoro::Task<Answer> show(PromptRequest::Content content);
 
     QPointer<QQmlEngine> m_engine;
     Clock* m_clock = nullptr;

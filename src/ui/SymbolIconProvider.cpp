@@ -2,7 +2,9 @@
 
 #include "ui/IconTable.h"
 
+#include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QUrlQuery>
 
@@ -15,6 +17,17 @@ SymbolIconProvider::SymbolIconProvider()
 
 void SymbolIconProvider::useFallbackTheme()
 {
+    // Some platform plugins (offscreen, minimal) name no icon folders at all: the
+    // freedesktop ones are where themes live on every Linux desktop.
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList folders {QDir::homePath() + u"/.icons"_s};
+    folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, u"icons"_s,
+                                         QStandardPaths::LocateDirectory);
+    for (const QString& folder : std::as_const(folders)) {
+        if (!paths.contains(folder))
+            paths << folder;
+    }
+    QIcon::setThemeSearchPaths(paths);
     QIcon::setFallbackThemeName(IconTable::fallbackTheme.toString());
     // With no desktop theme at all, Qt looks only in hicolor, which has no symbols.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor"_s)

@@ -25,8 +25,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 
 void setShownInTaskbar(QWindow& window, bool shown)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
         return;
     xcb_connection_t* connection = x11->connection();
     const xcb_window_t id = xcb_window_t(window.winId());

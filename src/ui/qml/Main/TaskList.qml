@@ -40,6 +40,7 @@ ListView {
 
     TaskContextMenu {
         id: menu
+        objectName: "taskMenu"
     }
 
     function stepTo(delta, extend) {
