@@ -114,16 +114,13 @@ QCoro::Task<std::optional<AddOutcome>> AppDelegate::handle(QUrl url)
     co_return co_await m_manager.add(request);
 }
 
-QCoro::Task<AddOutcome> AppDelegate::addLink(QString link)
+QCoro::Task<QList<DownloadManager::LinkAdded>> AppDelegate::addText(QString text, AddRequest base)
 {
     QPointer self(this);
     co_await waitForBoot();
     if (!self)
-        co_return AddOutcome::refused(tr("Vexlo is quitting"));
-    AddRequest request;
-    request.url = link;
-    request.interactive = true;
-    co_return co_await m_manager.add(request);
+        co_return {};
+    co_return co_await m_manager.addEach(std::move(text), std::move(base));
 }
 
 QCoro::Task<bool> AppDelegate::addCaptured(AddRequest request)

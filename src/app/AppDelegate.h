@@ -45,14 +45,17 @@ public:
     FileManager& fileManager() { return m_fileManager; }
     Clock& clock() { return m_clock; }
     ExtensionState& extensionState() { return m_extensionState; }
+    ComponentManager& components() { return m_components; }
     bool isBooted() const { return m_booted; }
 
     QCoro::Task<> start();
     // A vexlo:// or magnet: link, or a local .torrent/.metalink file. Whatever
     // arrives before the download manager has booted waits for it, in order.
     QCoro::Task<std::optional<AddOutcome>> handle(QUrl url);
-    // Links typed on a command line: plain links are added as a person's request.
-    QCoro::Task<AddOutcome> addLink(QString link);
+    // Every link in text typed or pasted on a command line, once the manager has booted.
+    QCoro::Task<QList<DownloadManager::LinkAdded>> addText(QString text, AddRequest base);
+    // Returns at once after the boot, and when it is over otherwise.
+    QCoro::Task<> waitForBoot();
     void shutdown();
 
 signals:
@@ -62,7 +65,6 @@ signals:
     void quitRequested();
 
 private:
-    QCoro::Task<> waitForBoot();
     // A link from a browser extension; links that come before the boot wait for it.
     QCoro::Task<bool> addCaptured(AddRequest request);
 

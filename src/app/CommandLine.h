@@ -3,20 +3,38 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include <optional>
-
-// How `vexlo ARGS…` reads its arguments: a command for the running instance
-// (add, list, pause-all, resume-all, quit), links and files to open, or nothing
-// but options, which starts the application itself.
+// How `vexlo ARGS…` reads its arguments: a command for the running instance (add,
+// list, retry, ...), links and files to open, the help or the version, or nothing
+// but options, which starts the program itself.
 namespace CommandLine {
 
-// The request for the running instance, or none when the arguments start Vexlo.
-// Local files become absolute file URLs, since the instance has another folder.
-std::optional<QJsonObject> request(const QStringList& arguments, const QString& workingFolder);
+struct Invocation
+{
+    enum class Action {
+        // Start the program (or hand "show the main window" to the running one).
+        startProgram,
+        // Send `request` to the running instance.
+        request,
+        help,
+        version,
+        // The arguments make no sense: `error` says why.
+        error,
+    };
 
-// Whether the request may start a headless Vexlo when none is running.
+    Action action = Action::startProgram;
+    // {"command": ..., "arguments": [...], "options": {"again": true, ...}}
+    QJsonObject request;
+    QString error;
+    bool headless = false;
+};
+
+// Local files become absolute file URLs, since the instance runs in another folder.
+Invocation parse(const QStringList& arguments, const QString& workingFolder);
+
+// Whether the request may start Vexlo when none is running.
 bool startsInstance(const QJsonObject& request);
 
+// Every subcommand and option, for --help.
 QString usage();
 
 } // namespace CommandLine

@@ -1,37 +1,88 @@
 #include "app/CommandServer.h"
 
 #include "app/AppDelegate.h"
+#include "app/TaskIds.h"
+#include "app/TaskListing.h"
 #include "engines/checksum/Checksum.h"
-#include "ui/Fmt.h"
 
+#include <QCoro/QCoroSignal>
 #include <QFileInfo>
-
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString describe(const QString& link, const AddOutcome& outcome)
+QJsonObject answer(const QString& output, const QString& errors = {}, int exitCode = 0)
 {
-    switch (outcome.kind) {
-    case AddOutcome::Kind::created:
-        return u"added: "_s + outcome.task->title;
-    case AddOutcome::Kind::existing:
-        return u"already downloading: "_s + outcome.task->title;
-    case AddOutcome::Kind::alreadyDownloaded:
-        return u"already downloaded: "_s + outcome.task->filePath.value_or(outcome.task->title);
-    case AddOutcome::Kind::refused:
-        break;
-    }
-    return u"refused: "_s + link + u" ("_s + outcome.reason + u')';
+    return {{u"output"_s, output}, {u"errors"_s, errors}, {u"exitCode"_s, exitCode}};
 }
 
-QJsonObject answer(const QString& output, int exitCode = 0)
+QJsonObject failure(const QString& errors, int exitCode = 1)
 {
-    return {{u"output"_s, output}, {u"exitCode"_s, exitCode}};
+    return answer({}, errors, exitCode);
+}
+
+// What became of the links of one command: the good news on standard output, the
+// refusals on standard error; refused links fail the command.
+class AddReport
+{
+public:
+    void note(const QString& link, const AddOutcome& outcome)
+    {
+        switch (outcome.kind) {
+        case AddOutcome::Kind::created:
+            m_output << u"added: "_s + outcome.task->title;
+            return;
+        case AddOutcome::Kind::existing:
+            m_output << u"already downloading: "_s + outcome.task->title;
+            return;
+        case AddOutcome::Kind::alreadyDownloaded:
+            m_output << u"already downloaded: "_s + outcome.task->filePath.value_or(outcome.task->title);
+            m_hintAgain = true;
+            return;
+        case AddOutcome::Kind::refused:
+            m_errors << u"refused: "_s + link + u" ("_s + outcome.reason + u')';
+            return;
+        }
+    }
+
+    bool isEmpty() const { return m_output.isEmpty() && m_errors.isEmpty(); }
+
+    QJsonObject answer() const
+    {
+        QStringList errors = m_errors;
+        if (m_hintAgain)
+            errors << u"(\u201Cvexlo add --again LINK\u201D downloads it again)"_s;
+        return ::answer(m_output.join(u'\n'), errors.join(u'\n'), m_errors.isEmpty() ? 0 : 1);
+    }
+
+private:
+    QStringList m_output;
+    QStringList m_errors;
+    bool m_hintAgain = false;
+};
+
+QString describe(const ComponentState& state)
+{
+    switch (state.kind) {
+    case ComponentState::Kind::notInstalled:
+        return u"not installed"_s;
+    case ComponentState::Kind::downloading:
+        return u"downloading %1%"_s.arg(int(state.progress * 100));
+    case ComponentState::Kind::verifying:
+        return u"verifying"_s;
+    case ComponentState::Kind::installed:
+        return state.version.isEmpty() ? u"installed"_s : u"installed "_s + state.version;
+    case ComponentState::Kind::failed:
+        return u"failed: "_s + state.message;
+    }
+    return {};
 }
 
 } // namespace
@@ -42,26 +93,33 @@ CommandServer::CommandServer(AppDelegate& delegate, QObject* parent)
 {
 }
 
-QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request)
+QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request, Progress progress)
 {
-    QPointer self(this);
     const QString command = request.value(u"command"_s).toString();
     QStringList arguments;
     for (const QJsonValue& value : request.value(u"arguments"_s).toArray())
         arguments << value.toString();
+    const QJsonObject options = request.value(u"options"_s).toObject();
 
-    if (command == u"add"_s) {
-        const QString output = co_await add(arguments);
-        co_return answer(output);
+    if (command == u"add"_s)
+        co_return co_await add(arguments, options);
+    if (command == u"open"_s)
+        co_return co_await open(arguments);
+    if (command == u"verify"_s)
+        co_return co_await verify(arguments);
+    if (command == u"components"_s) {
+        if (arguments.value(0) == u"install"_s)
+            co_return co_await installComponents(std::move(progress));
+        co_return components();
     }
-    if (command == u"open"_s) {
-        const QString output = co_await open(arguments);
-        co_return answer(output);
-    }
-    if (!self)
-        co_return answer(u"Vexlo is quitting"_s, 1);
     if (command == u"list"_s)
-        co_return answer(list());
+        co_return list(options.value(u"json"_s).toBool());
+    if (command == u"retry"_s)
+        co_return retry(arguments.value(0));
+    if (command == u"remove"_s)
+        co_return remove(arguments, options.value(u"files"_s).toBool());
+    if (command == u"clear-completed"_s)
+        co_return clearCompleted();
     if (command == u"pause-all"_s) {
         m_delegate.manager().pauseAll();
         co_return answer(u"paused all downloads"_s);
@@ -70,81 +128,222 @@ QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request)
         m_delegate.manager().resumeAll();
         co_return answer(u"resumed all downloads"_s);
     }
-    if (command == u"verify"_s) {
-        const QJsonObject result = co_await verify(arguments);
-        co_return result;
-    }
     if (command == u"quit"_s) {
         // Answer first; the quitting sequence runs on the next turn of the event loop.
         QTimer::singleShot(0, this, &CommandServer::quitRequested);
         co_return answer(u"Vexlo is quitting"_s);
     }
-    co_return answer(u"unknown command: "_s + command, 2);
+    co_return failure(u"unknown command: "_s + command, 2);
 }
 
-QCoro::Task<QString> CommandServer::add(QStringList links)
+QCoro::Task<QJsonObject> CommandServer::add(QStringList arguments, QJsonObject options)
 {
     QPointer self(this);
-    QStringList lines;
-    for (const QString& link : std::as_const(links)) {
-        const AddOutcome outcome = co_await m_delegate.addLink(link);
+    // Torrent and metalink files arrive as file links; everything else is text to find links in.
+    QStringList files;
+    QStringList text;
+    for (const QString& argument : std::as_const(arguments))
+        (argument.startsWith(u"file:"_s) ? files : text) << argument;
+
+    AddReport report;
+    for (const QString& file : std::as_const(files)) {
+        const auto outcome = co_await m_delegate.handle(QUrl(file));
         if (!self)
-            break;
-        lines << describe(link, outcome);
+            co_return failure(u"Vexlo is quitting"_s);
+        if (outcome)
+            report.note(QUrl(file).toLocalFile(), *outcome);
     }
-    co_return lines.join(u'\n');
+    AddRequest base;
+    base.forceVideo = options.value(u"video"_s).toBool();
+    // Asked "download again?", the answer is yes; otherwise a person is adding, so the
+    // question is asked where someone can answer it.
+    if (!options.value(u"again"_s).toBool())
+        base.interactive = true;
+    const QString pasted = text.join(u'\n');
+    const auto added = co_await m_delegate.addText(pasted, base);
+    if (!self)
+        co_return failure(u"Vexlo is quitting"_s);
+    for (const auto& [link, outcome] : added)
+        report.note(link, outcome);
+    if (report.isEmpty() && files.isEmpty())
+        co_return failure(u"No downloadable link found in: "_s + pasted);
+    co_return report.answer();
 }
 
-QCoro::Task<QString> CommandServer::open(QStringList arguments)
+QCoro::Task<QJsonObject> CommandServer::open(QStringList arguments)
 {
     QPointer self(this);
-    QStringList lines;
+    AddReport report;
     for (const QString& argument : std::as_const(arguments)) {
         const auto outcome = co_await m_delegate.handle(QUrl(argument));
         if (!self)
-            break;
+            co_return failure(u"Vexlo is quitting"_s);
         if (outcome)
-            lines << describe(argument, *outcome);
+            report.note(argument, *outcome);
     }
-    co_return lines.join(u'\n');
+    co_return report.answer();
 }
 
-QString CommandServer::list() const
+QJsonObject CommandServer::list(bool json) const
 {
+    const QDateTime now = m_delegate.clock().now();
     const QList<DownloadTask>& tasks = m_delegate.manager().tasks();
-    if (tasks.isEmpty())
-        return u"no downloads"_s;
-    QStringList lines {u"%1  %2  %3  %4"_s.arg(u"STATUS"_s, -20).arg(u"DONE"_s, 5).arg(u"SPEED"_s, 12).arg(u"NAME"_s)};
-    for (const DownloadTask& task : tasks) {
-        const QString done = QString::number(int(task.progress() * 100)) + u'%';
-        const QString speed = task.downloadSpeed > 0 ? Fmt::speed(task.downloadSpeed) : QString();
-        lines << u"%1  %2  %3  %4"_s.arg(label(task.status), -20).arg(done, 5).arg(speed, 12).arg(task.title);
+    if (json)
+        return answer(QString::fromUtf8(QJsonDocument(TaskListing::json(tasks, now)).toJson(QJsonDocument::Indented))
+                          .trimmed());
+    return answer(TaskListing::table(tasks, now));
+}
+
+QJsonObject CommandServer::retry(const QString& which)
+{
+    DownloadManager& manager = m_delegate.manager();
+    QList<DownloadTask> chosen;
+    if (which == u"all-failed"_s) {
+        for (const DownloadTask& task : manager.tasks()) {
+            if (task.status == DownloadStatus::failed)
+                chosen << task;
+        }
+        if (chosen.isEmpty())
+            return answer(u"no failed downloads"_s);
+    } else {
+        const auto task = TaskIds::find(manager.tasks(), which);
+        if (!task)
+            return failure(task.error());
+        if (!canResume(task->status))
+            return failure(u"%1 is %2: only failed, paused or waiting downloads can be retried"_s.arg(
+                task->title, label(task->status).toLower()));
+        chosen << *task;
     }
-    return lines.join(u'\n');
+    QStringList lines;
+    for (const DownloadTask& task : std::as_const(chosen)) {
+        manager.resume(task.id);
+        lines << u"retrying: "_s + task.title;
+    }
+    return answer(lines.join(u'\n'));
+}
+
+QJsonObject CommandServer::remove(const QStringList& ids, bool withFiles)
+{
+    DownloadManager& manager = m_delegate.manager();
+    // All named first, so that a typo removes nothing.
+    QList<DownloadTask> chosen;
+    for (const QString& id : ids) {
+        const auto task = TaskIds::find(manager.tasks(), id);
+        if (!task)
+            return failure(task.error());
+        chosen << *task;
+    }
+    QStringList lines;
+    for (const DownloadTask& task : std::as_const(chosen)) {
+        manager.remove(task.id, withFiles);
+        lines << (withFiles ? u"removed with its files: "_s : u"removed: "_s) + task.title;
+    }
+    return answer(lines.join(u'\n'));
+}
+
+QJsonObject CommandServer::clearCompleted()
+{
+    DownloadManager& manager = m_delegate.manager();
+    const auto completed = std::count_if(manager.tasks().cbegin(), manager.tasks().cend(),
+        [](const DownloadTask& task) { return task.status == DownloadStatus::completed; });
+    manager.clearCompleted();
+    return answer(u"cleared %1 completed download(s); their files stay"_s.arg(completed));
 }
 
 QCoro::Task<QJsonObject> CommandServer::verify(QStringList arguments)
 {
     if (arguments.isEmpty())
-        co_return answer(u"usage: vexlo verify TASK|FILE [CHECKSUM]"_s, 2);
+        co_return failure(u"usage: vexlo verify ID|FILE [CHECKSUM]"_s, 2);
     const QString target = arguments.first();
     std::optional<QString> file;
     if (QFileInfo(target).isFile()) {
         file = target;
     } else {
-        // A task by its id (or the start of it) or by its name.
-        for (const DownloadTask& task : m_delegate.manager().tasks()) {
-            const QString id = task.id.toString(QUuid::WithoutBraces);
-            if (id.startsWith(target, Qt::CaseInsensitive) || task.title == target) {
-                file = Checksum::verifiableFile(task);
-                break;
-            }
+        // A task by its id (or the start of it), else by its name.
+        const QList<DownloadTask>& tasks = m_delegate.manager().tasks();
+        auto task = TaskIds::find(tasks, target);
+        if (!task) {
+            const auto named = std::find_if(
+                tasks.cbegin(), tasks.cend(), [&](const DownloadTask& candidate) { return candidate.title == target; });
+            if (named == tasks.cend())
+                co_return failure(u"no finished file for "_s + target + u": "_s + task.error());
+            task = *named;
         }
+        file = Checksum::verifiableFile(*task);
     }
     if (!file)
-        co_return answer(u"no finished file for "_s + target, 1);
-    const Checksum::Report report = co_await Checksum::check(*file, arguments.value(1));
-    const bool good = report.outcome == Checksum::Report::Outcome::matches
-        || report.outcome == Checksum::Report::Outcome::digestOnly;
-    co_return answer(report.message + u'\n' + report.informativeText, good ? 0 : 1);
+        co_return failure(u"no finished file for "_s + target);
+    const Checksum::Report report = co_await Checksum::check(*file, arguments.mid(1).join(u' '));
+    const QString text = report.message + u'\n' + report.informativeText;
+    switch (report.outcome) {
+    case Checksum::Report::Outcome::matches:
+    case Checksum::Report::Outcome::digestOnly:
+        co_return answer(text);
+    case Checksum::Report::Outcome::notAChecksum:
+        co_return failure(text, 2);
+    case Checksum::Report::Outcome::mismatch:
+    case Checksum::Report::Outcome::unreadable:
+        break;
+    }
+    co_return failure(text);
+}
+
+QJsonObject CommandServer::components() const
+{
+    const ComponentManager& components = m_delegate.components();
+    QStringList lines;
+    for (const ComponentSpec& spec : components.specs())
+        lines << u"%1  %2  %3"_s.arg(spec.id, -8).arg(describe(components.state(spec.id)), -24).arg(spec.purpose);
+    if (!components.missing().isEmpty())
+        lines << u"\u201Cvexlo components install\u201D installs what is missing."_s;
+    return answer(lines.join(u'\n'));
+}
+
+QCoro::Task<QJsonObject> CommandServer::installComponents(Progress progress)
+{
+    QPointer self(this);
+    co_await m_delegate.waitForBoot();
+    if (!self)
+        co_return failure(u"Vexlo is quitting"_s);
+    ComponentManager& components = m_delegate.components();
+    QStringList ids;
+    for (const ComponentSpec& spec : components.missing())
+        ids << spec.id;
+    if (ids.isEmpty())
+        co_return answer(u"yt-dlp and ffmpeg are installed"_s);
+
+    // One line per state, and per tenth of a download, so the terminal shows movement
+    // without a line for every received block.
+    QHash<QString, QString> shown;
+    const auto connection = connect(&components, &ComponentManager::stateChanged, this, [&](const QString& id) {
+        if (!ids.contains(id) || !progress)
+            return;
+        ComponentState state = components.state(id);
+        if (state.kind == ComponentState::Kind::downloading)
+            state.progress = std::floor(state.progress * 10) / 10;
+        const QString line = id + u": "_s + describe(state);
+        if (shown.value(id) != line) {
+            shown.insert(id, line);
+            progress(line);
+        }
+    });
+    for (const QString& id : std::as_const(ids))
+        components.install(id);
+    const auto busy = [&] {
+        return std::any_of(ids.cbegin(), ids.cend(), [&](const QString& id) { return components.state(id).isBusy(); });
+    };
+    while (busy()) {
+        co_await qCoro(&components, &ComponentManager::installFinished);
+        if (!self)
+            co_return failure(u"Vexlo is quitting"_s);
+    }
+    disconnect(connection);
+
+    QStringList installed;
+    QStringList failed;
+    for (const QString& id : std::as_const(ids)) {
+        const ComponentState state = components.state(id);
+        (state.kind == ComponentState::Kind::installed ? installed : failed) << id + u": "_s + describe(state);
+    }
+    co_return answer(installed.join(u'\n'), failed.join(u'\n'), failed.isEmpty() ? 0 : 1);
 }

@@ -12,8 +12,9 @@
 
 namespace InstanceClient {
 
-std::optional<QJsonObject> send(const QJsonObject& request, QDeadlineTimer deadline)
+std::optional<QJsonObject> send(const QJsonObject& request, QDeadlineTimer deadline, const Progress& progress)
 {
+    const qint64 patience = deadline.remainingTime();
     // Waits of at least a millisecond: zero would mean not waiting at all for the last bit.
     const auto upTo = [&deadline](qint64 most) {
         return deadline.isForever() ? int(most) : int(std::clamp<qint64>(deadline.remainingTime(), 1, most));
@@ -24,28 +25,36 @@ std::optional<QJsonObject> send(const QJsonObject& request, QDeadlineTimer deadl
         return std::nullopt;
     socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
     socket.flush();
-    QByteArray answer;
-    while (!answer.endsWith('\n') && !deadline.hasExpired()) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(upTo(1000))) {
-            if (socket.state() != QLocalSocket::ConnectedState)
+    while (!deadline.hasExpired()) {
+        if (!socket.canReadLine() && !socket.waitForReadyRead(upTo(1000))) {
+            if (socket.state() != QLocalSocket::ConnectedState && !socket.canReadLine())
                 break;
             continue;
         }
-        answer += socket.readAll();
+        if (!socket.canReadLine())
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(socket.readLine());
+        if (!document.isObject())
+            return std::nullopt;
+        const QJsonObject answer = document.object();
+        if (!answer.contains(SingleInstance::progressKey))
+            return answer;
+        if (progress)
+            progress(answer.value(SingleInstance::progressKey).toString());
+        if (!deadline.isForever())
+            deadline.setRemainingTime(patience);
     }
-    const QJsonDocument document = QJsonDocument::fromJson(answer);
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
+    return std::nullopt;
 }
 
-bool launchHeadless(const QString& program)
+bool launch(const QString& program, bool desktop)
 {
     // The instance outlives this process: it must not hold on to the caller's terminal
     // or pipes, or `vexlo add URL | head` would wait for it to quit.
     QProcess instance;
     instance.setProgram(program);
-    instance.setArguments({QStringLiteral("--headless")});
+    if (!desktop)
+        instance.setArguments({QStringLiteral("--headless")});
     instance.setStandardInputFile(QProcess::nullDevice());
     instance.setStandardOutputFile(QProcess::nullDevice());
     instance.setStandardErrorFile(QProcess::nullDevice());

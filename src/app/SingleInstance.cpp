@@ -68,7 +68,8 @@ void SingleInstance::accept()
                 if (!guarded)
                     return;
                 guarded->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
-                guarded->disconnectFromServer();
+                if (!answer.contains(progressKey))
+                    guarded->disconnectFromServer();
             };
             if (m_handler && !request.isEmpty())
                 m_handler(request, reply);

@@ -26,8 +26,13 @@ public:
     // Whether this process is now the one instance; it then listens for requests.
     bool acquire();
 
+    // An answer holding this key reports progress: more lines follow, and the answer
+    // without it ends the request.
+    static constexpr QLatin1StringView progressKey {"progress"};
+
     using Reply = std::function<void(const QJsonObject&)>;
-    // A request from another start; answer it once through `reply`.
+    // A request from another start; answer it through `reply`: progress reports, then
+    // once without `progressKey`.
     void setHandler(std::function<void(const QJsonObject& request, Reply reply)> handler);
 
     // Caps what one request may send, so a stray client cannot make us hoard memory.

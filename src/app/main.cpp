@@ -10,6 +10,7 @@
 #include "ui/QmlPrompter.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QApplication>
 #include <QQuickStyle>
@@ -25,22 +26,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool wantsHeadless(int argc, char** argv)
+bool hasDisplay()
 {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--headless") == 0)
-            return true;
-    }
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-bool wantsHelp(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
-            return true;
-    }
-    return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The interface language the user chose takes effect here, at start-up.
@@ -53,24 +41,35 @@ void installTranslator(QCoreApplication& app, const QString& language)
         delete translator;
 }
 
+void printLine(std::FILE* stream, const QString& text)
+{
+    if (!text.isEmpty())
+        std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
 int print(const QJsonObject& answer)
 {
-    const QByteArray output = answer.value(u"output"_s).toString().toUtf8();
-    if (!output.isEmpty())
-        std::printf("%s\n", output.constData());
+    printLine(stdout, answer.value(u"output"_s).toString());
+    printLine(stderr, answer.value(u"errors"_s).toString());
     return answer.value(u"exitCode"_s).toInt();
 }
 
 // A second `vexlo`: hand the request to the running one.
 int runClient(const QJsonObject& request)
 {
-    auto answer = InstanceClient::send(request);
+    const auto progress = [](const QString& text) {
+        printLine(stdout, text);
+        std::fflush(stdout);
+    };
+    auto answer = InstanceClient::send(request, QDeadlineTimer(30000), progress);
     if (!answer && CommandLine::startsInstance(request)) {
-        if (!InstanceClient::launchHeadless(QCoreApplication::applicationFilePath())) {
-            std::fprintf(stderr, "Vexlo could not be started\n");
+        // In a desktop session the program that starts is the desktop one, with its
+        // clipboard and shortcut: a headless one would hold the lock and keep it out.
+        if (!InstanceClient::launch(QCoreApplication::applicationFilePath(), hasDisplay())) {
+            std::fprintf(stderr, "vexlo: Vexlo could not be started\n");
             return 1;
         }
-        answer = InstanceClient::send(request);
+        answer = InstanceClient::send(request, QDeadlineTimer(30000), progress);
     }
     if (!answer) {
         std::fprintf(stderr, "Vexlo is not running\n");
@@ -79,16 +78,40 @@ int runClient(const QJsonObject& request)
     return print(*answer);
 }
 
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (wantsHelp(argc, argv)) {
+    const CommandLine::Invocation invocation = CommandLine::parse(rawArguments(argc, argv), QDir::currentPath());
+    switch (invocation.action) {
+    case CommandLine::Invocation::Action::help:
         std::printf("%s\n", qPrintable(CommandLine::usage()));
         return 0;
+    case CommandLine::Invocation::Action::version:
+        std::printf("vexlo %s\n", VEXLO_VERSION);
+        return 0;
+    case CommandLine::Invocation::Action::error:
+        std::fprintf(stderr, "vexlo: %s\nTry \u201Cvexlo --help\u201D.\n", invocation.error.toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Invocation::Action::startProgram:
+    case CommandLine::Invocation::Action::request:
+        break;
     }
+    const bool isRequest = invocation.action == CommandLine::Invocation::Action::request;
+    const QString command = invocation.request.value(u"command"_s).toString();
+    // A command for the running instance needs no display; opening links may start one.
+    const bool commandOnly = isRequest && command != u"open"_s;
+
     std::unique_ptr<QCoreApplication> app;
-    if (wantsHeadless(argc, argv))
+    if (commandOnly || invocation.headless || !hasDisplay())
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
@@ -103,12 +126,12 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(u"Vexlo"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
 
-    const auto request = CommandLine::request(QCoreApplication::arguments(), QDir::currentPath());
     SingleInstance instance;
-    const bool commandOnly = request && request->value(u"command"_s).toString() != u"open"_s;
-    if (commandOnly || !instance.acquire())
-        return request ? runClient(*request) : runClient(QJsonObject {{u"command"_s, u"open"_s},
-                                                                      {u"arguments"_s, QJsonArray {u"vexlo://open"_s}}});
+    if (commandOnly || !instance.acquire()) {
+        if (isRequest)
+            return runClient(invocation.request);
+        return runClient(QJsonObject {{u"command"_s, u"open"_s}, {u"arguments"_s, QJsonArray {u"vexlo://open"_s}}});
+    }
 
     // Without a display nobody can answer a question; with one, dialogs ask.
     QmlPrompter dialogs;
@@ -119,7 +142,10 @@ int main(int argc, char** argv)
     CommandServer commands(delegate);
     instance.setHandler([&commands](const QJsonObject& request, SingleInstance::Reply reply) {
         [](CommandServer& commands, QJsonObject request, SingleInstance::Reply reply) -> QCoro::Task<> {
-            reply(co_await commands.run(request));
+            const auto progress = [reply](const QString& text) {
+                reply(QJsonObject {{SingleInstance::progressKey, text}});
+            };
+            reply(co_await commands.run(request, progress));
         }(commands, request, std::move(reply));
     });
 
@@ -141,7 +167,7 @@ int main(int argc, char** argv)
     }
 
     delegate.start();
-    if (request)
-        commands.run(*request);
+    if (isRequest)
+        commands.run(invocation.request);
     return app->exec();
 }

@@ -83,6 +83,14 @@ public:
     QCoro::Task<AddOutcome> add(AddRequest request);
     // Every link found in `text`; how many ended with a task (new or existing).
     QCoro::Task<int> addMany(QString text, bool forceVideo = false, std::optional<VideoOptions> video = {});
+    struct LinkAdded
+    {
+        QString link;
+        AddOutcome outcome;
+    };
+    // Every link found in `text`, each added as `base` says with its own url; what
+    // became of each, in order. The command line reports every link this way.
+    QCoro::Task<QList<LinkAdded>> addEach(QString text, AddRequest base);
     // A .torrent, .metalink or .meta4 file.
     QCoro::Task<> addTorrentFile(QString path);
 

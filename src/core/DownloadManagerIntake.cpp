@@ -133,21 +133,28 @@ QCoro::Task<bool> DownloadManager::askDuplicate(DownloadTask existing)
 
 QCoro::Task<int> DownloadManager::addMany(QString text, bool forceVideo, std::optional<VideoOptions> video)
 {
+    AddRequest base;
+    base.forceVideo = forceVideo;
+    base.video = std::move(video);
+    base.interactive = true;
+    const QList<LinkAdded> outcomes = co_await addEach(std::move(text), std::move(base));
+    co_return int(std::count_if(outcomes.cbegin(), outcomes.cend(),
+        [](const LinkAdded& added) { return added.outcome.hasTask(); }));
+}
+
+QCoro::Task<QList<DownloadManager::LinkAdded>> DownloadManager::addEach(QString text, AddRequest base)
+{
     QPointer self(this);
-    int added = 0;
+    QList<LinkAdded> outcomes;
     for (const QString& link : LinkClassifier::extractLinks(text)) {
-        AddRequest request;
+        AddRequest request = base;
         request.url = link;
-        request.forceVideo = forceVideo;
-        request.video = video;
-        request.interactive = true;
-        const AddOutcome outcome = co_await add(request);
+        AddOutcome outcome = co_await add(request);
         if (!self)
-            co_return added;
-        if (outcome.hasTask())
-            ++added;
+            co_return outcomes;
+        outcomes.append({link, std::move(outcome)});
     }
-    co_return added;
+    co_return outcomes;
 }
 
 QCoro::Task<> DownloadManager::addTorrentFile(QString path)

@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QUrlQuery>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace LinkClassifier {
 
 namespace {
@@ -165,8 +167,9 @@ QStringList extractLinks(const QString& text)
             links.append(std::move(link));
         }
     };
+    // aria2 takes only the lower-case scheme: "MAGNET:?xt=..." would fail with "No URI to download."
     for (QRegularExpressionMatchIterator it = magnetPattern().globalMatch(expanded); it.hasNext();)
-        add(it.next().captured());
+        add(u"magnet:"_s + it.next().captured().sliced(7));
     const QList<QUrl> detected = LinkDetector::detect(expanded);
     for (const QUrl& url : detected) {
         if (linkSchemes().contains(url.scheme().toLower()))

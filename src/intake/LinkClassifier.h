@@ -22,7 +22,8 @@ const QStringList& linkSchemes();
 const QStringList& videoHosts();
 
 // Distinct links in `text` after batch expansion: every magnet link first, then the
-// other links, each group in the order written.
+// other links, each group in the order written. A magnet's scheme comes out in lower
+// case however it was written.
 QStringList extractLinks(const QString& text);
 
 // `text` with its numbered batch patterns expanded (see BatchPattern).

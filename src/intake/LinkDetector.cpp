@@ -87,15 +87,30 @@ qsizetype trimTrailingPunctuation(QStringView text, qsizetype begin, qsizetype e
     return end;
 }
 
+// A single quote is legal inside a link (".../Ender's_Game"), so it ends a link
+// only when one opened it: 'https://a/x.zip','https://a/y.zip' holds two links.
+QChar closingQuote(QStringView text, qsizetype schemeBegin)
+{
+    if (schemeBegin > 0 && text.at(schemeBegin - 1) == u'\'')
+        return u'\'';
+    return QChar();
+}
+
+bool endsLink(QChar character, QChar closer)
+{
+    return endsLink(character) || (!closer.isNull() && character == closer);
+}
+
 // Where a link whose body starts at `begin` ends: at a character that ends links,
-// or at a closing bracket that no opening bracket inside the link accounts for.
-qsizetype bodyEnd(QStringView text, qsizetype begin)
+// at the quote that opened it, or at a closing bracket that no opening bracket
+// inside the link accounts for.
+qsizetype bodyEnd(QStringView text, qsizetype begin, QChar closer)
 {
     std::array<qsizetype, bracketPairs.size()> depth {};
     qsizetype i = begin;
     for (; i < text.size(); ++i) {
         const QChar character = text.at(i);
-        if (endsLink(character))
+        if (endsLink(character, closer))
             break;
         bool unbalanced = false;
         for (std::size_t pair = 0; pair < bracketPairs.size(); ++pair) {
@@ -117,13 +132,13 @@ qsizetype bodyEnd(QStringView text, qsizetype begin)
 // The host part of "scheme://authority/...", judged before the rest of the link is
 // read. It stops at the first slash, so the authorities of successive candidates
 // never overlap and rejected candidates cost linear time in total.
-bool hasUsableAuthority(QStringView text, qsizetype schemeBegin, qsizetype authorityBegin)
+bool hasUsableAuthority(QStringView text, qsizetype schemeBegin, qsizetype authorityBegin, QChar closer)
 {
     qsizetype end = authorityBegin;
     bool insideBrackets = false;
     for (; end < text.size(); ++end) {
         const QChar character = text.at(end);
-        if (endsLink(character) || character == u'/' || character == u'?' || character == u'#' || character == u')'
+        if (endsLink(character, closer) || character == u'/' || character == u'?' || character == u'#' || character == u')'
             || character == u'}' || (character == u']' && !insideBrackets))
             break;
         if (character == u'[')
@@ -153,10 +168,11 @@ QList<QUrl> detect(QStringView text)
             continue;
         const QStringView scheme = text.sliced(schemeBegin, colon - schemeBegin);
         const QStringView rest = text.sliced(colon + 1);
+        const QChar closer = closingQuote(text, schemeBegin);
 
         qsizetype bodyBegin = -1;
         if (rest.startsWith(u"//")) {
-            if (!hasUsableAuthority(text, schemeBegin, colon + 3))
+            if (!hasUsableAuthority(text, schemeBegin, colon + 3, closer))
                 continue;
             bodyBegin = colon + 3;
         } else if (rest.startsWith(u'?') && scheme.compare(u"magnet", Qt::CaseInsensitive) == 0) {
@@ -164,7 +180,7 @@ QList<QUrl> detect(QStringView text)
         } else {
             continue;
         }
-        const qsizetype end = bodyEnd(text, bodyBegin);
+        const qsizetype end = bodyEnd(text, bodyBegin, closer);
         if (end == bodyBegin)
             continue;
         const QUrl url(text.sliced(schemeBegin, end - schemeBegin).toString(), QUrl::TolerantMode);

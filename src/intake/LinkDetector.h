@@ -9,7 +9,8 @@
 // mistaken for links of their own). Links written without a scheme are not
 // recognised: a bare "photo_01.jpg" or "example.com" stays text.
 //
-// A link ends at white space, at a quote or angle bracket, at a closing bracket
+// A link ends at white space, at a double quote or angle bracket, at the single
+// quote that closes a link opened by one, at a closing bracket
 // that was not opened inside it, and before trailing sentence punctuation, so
 // links in prose, in <...>, in quotes, in parentheses and in Markdown [text](url)
 // come out clean, while a balanced "_(film)" stays part of its link.

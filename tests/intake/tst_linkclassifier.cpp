@@ -24,8 +24,14 @@ private slots:
         QTest::newRow("an unexpanded pattern stays one link")
             << u"https://s/[1-501].jpg"_s << QStringList {u"https://s/[1-501].jpg"_s};
 
-        QTest::newRow("magnet in capitals ends at white space")
-            << u"get MAGNET:?xt=urn:btih:ABC&dn=x now"_s << QStringList {u"MAGNET:?xt=urn:btih:ABC&dn=x"_s};
+        // aria2 refuses a scheme in capitals ("No URI to download."): only the scheme is lowered.
+        QTest::newRow("magnet in capitals ends at white space, its scheme lowered")
+            << u"get MAGNET:?xt=urn:btih:ABC&dn=x now"_s << QStringList {u"magnet:?xt=urn:btih:ABC&dn=x"_s};
+        QTest::newRow("magnet in mixed case")
+            << u"Magnet:?xt=urn:btih:abc"_s << QStringList {u"magnet:?xt=urn:btih:abc"_s};
+        QTest::newRow("quoted links separated by a comma")
+            << u"['https://q.invalid/x.zip','https://q.invalid/y.zip']"_s
+            << QStringList {u"https://q.invalid/x.zip"_s, u"https://q.invalid/y.zip"_s};
         QTest::newRow("magnet ends at a quote")
             << u"href=\"magnet:?xt=urn:btih:abc\">"_s << QStringList {u"magnet:?xt=urn:btih:abc"_s};
         QTest::newRow("magnet ends at an angle bracket")

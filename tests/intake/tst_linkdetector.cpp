@@ -43,6 +43,15 @@ private slots:
             << QStringList {u"https://h.example/a"_s, u"https://h.example/b"_s};
         QTest::newRow("balanced square brackets stay")
             << u"https://h.example/?a[]=1&b[x]=2"_s << QStringList {u"https://h.example/?a[]=1&b[x]=2"_s};
+        QTest::newRow("a single quote that opened a link closes it")
+            << u"'https://q.invalid/x.zip','https://q.invalid/y.zip' 'ftp://h.example/a'b'"_s
+            << QStringList {u"https://q.invalid/x.zip"_s, u"https://q.invalid/y.zip"_s, u"ftp://h.example/a"_s};
+        QTest::newRow("a quote inside an unquoted link stays")
+            << u"see https://h.example/wiki/Ender's_Game, then"_s
+            << QStringList {u"https://h.example/wiki/Ender's_Game"_s};
+        QTest::newRow("a quote right after the host of a quoted link")
+            << u"'https://h.example','https://i.example'"_s
+            << QStringList {u"https://h.example"_s, u"https://i.example"_s};
         QTest::newRow("scheme only") << u"https:"_s << QStringList();
         QTest::newRow("separator only") << u"://"_s << QStringList();
     }

@@ -1,6 +1,7 @@
 #include "engines/checksum/Checksum.h"
 
 #include "core/DownloadTask.h"
+#include "engines/checksum/ChecksumText.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
@@ -113,17 +114,31 @@ QString prefill(const QString& clipboardText)
     return text;
 }
 
-QString normalizedExpected(const QString& typed)
+std::optional<QString> normalizedExpected(const QString& typed, const QString& fileName)
 {
     // Full-width digits and letters, as some input methods type them, fold to ASCII.
-    const QString folded = typed.normalized(QString::NormalizationForm_KC).toLower();
-    QString digits;
-    digits.reserve(folded.size());
-    for (const QChar character : folded) {
-        if (isAsciiHexDigit(character))
-            digits.append(character);
+    const QString folded = typed.normalized(QString::NormalizationForm_KC).toLower().trimmed();
+    if (folded.isEmpty())
+        return QString();
+    // A digest wrapped over several lines is still one digest.
+    if (const auto digits = ChecksumText::groupedDigits(folded))
+        return digits;
+    const QStringList lines = folded.split(u'\n', Qt::SkipEmptyParts);
+    std::optional<QString> only;
+    int published = 0;
+    for (const QString& line : lines) {
+        const auto entry = ChecksumText::line(line);
+        if (!entry)
+            continue;
+        if (!fileName.isEmpty() && entry->name && QFileInfo(*entry->name).fileName() == fileName.toLower())
+            return entry->digits;
+        only = entry->digits;
+        ++published;
     }
-    return digits;
+    // In a list that does not name the file, no line is the right one.
+    if (published == 1 && lines.size() == 1)
+        return only;
+    return std::nullopt;
 }
 
 qsizetype hexLength(const QString& normalizedExpected)
@@ -175,11 +190,25 @@ Report report(const QString& fileName, const QString& expected, const QString& a
     return result;
 }
 
+Report notAChecksum()
+{
+    Report result;
+    result.outcome = Report::Outcome::notAChecksum;
+    result.message = tr("Not a checksum");
+    result.informativeText = tr("Paste the checksum published for this file: its digits, \u201Csha256:DIGITS\u201D, "
+                                "a line of sha256sum (\u201CDIGITS  NAME\u201D) or \u201CSHA256 (NAME) = DIGITS\u201D.");
+    result.buttons = QStringList {tr("OK")};
+    return result;
+}
+
 QCoro::Task<Report> check(QString path, QString typed)
 {
-    const QString expected = normalizedExpected(typed);
-    const HashResult digest = co_await hash(path, hexLength(expected));
-    co_return report(QFileInfo(path).fileName(), expected, digest ? digest.value() : QString());
+    const QString fileName = QFileInfo(path).fileName();
+    const auto expected = normalizedExpected(typed, fileName);
+    if (!expected)
+        co_return notAChecksum();
+    const HashResult digest = co_await hash(path, hexLength(*expected));
+    co_return report(fileName, *expected, digest ? digest.value() : QString());
 }
 
 } // namespace Checksum

@@ -69,9 +69,16 @@ std::optional<QString> verifiableFile(const DownloadTask& task);
 // trimmed text when it is 32, 40, 64 or 128 hexadecimal digits; empty otherwise.
 QString prefill(const QString& clipboardText);
 
-// What the person typed, reduced to the digits that are compared: lower case, and
-// only hexadecimal digits kept (spaces, colons, dashes and anything else dropped).
-QString normalizedExpected(const QString& typed);
+// What the person typed, read as a published checksum and reduced to the digits that
+// are compared, in lower case. Taken as they are published:
+//   the digits alone, in any case, in groups split by spaces, colons or dashes;
+//   "ALGO:DIGITS" (sha256:..., SHA-256: ...);
+//   a line of a checksum tool, "DIGITS  NAME" or "DIGITS *NAME";
+//   the tagged form "ALGO (NAME) = DIGITS".
+// A list of such lines (a pasted SHA256SUMS) gives the digits of the line naming
+// `fileName`. Empty when nothing was typed; none when the text holds no checksum,
+// which is never a mismatch.
+std::optional<QString> normalizedExpected(const QString& typed, const QString& fileName = {});
 
 // The number of digits that picks the algorithm: 64 (SHA-256) when none were typed.
 qsizetype hexLength(const QString& normalizedExpected);
@@ -96,6 +103,8 @@ struct Report
         unreadable,
         // Nothing was expected: the SHA-256 is shown.
         digestOnly,
+        // What was typed holds no checksum: nothing was compared.
+        notAChecksum,
         matches,
         // A critical alert.
         mismatch,
@@ -114,6 +123,9 @@ struct Report
 
 // `actual` empty means the file could not be read.
 Report report(const QString& fileName, const QString& expected, const QString& actual);
+
+// The answer to text that holds no checksum.
+Report notAChecksum();
 
 // Everything between the question and the result: normalises what was typed, hashes
 // the file off the main thread and builds the result to show.

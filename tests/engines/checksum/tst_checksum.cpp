@@ -199,18 +199,45 @@ private slots:
     void normalizedExpected_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("upper case, spaces between groups") << u"BA7816BF 8F01CFEA\t4141"_s << u"ba7816bf8f01cfea4141"_s;
-        QTest::newRow("colons and dashes") << u"ba:78-16"_s << u"ba7816"_s;
-        QTest::newRow("full-width digits and letters") << u"\uff22\uff41\uff17\uff18"_s << u"ba78"_s;
-        QTest::newRow("nothing typed") << u"  "_s << QString();
+        QTest::addColumn<QString>("fileName");
+        // None: the text holds no checksum.
+        QTest::addColumn<std::optional<QString>>("expected");
+        const QString digest = abcSha256;
+        const QString other = QString(64, u'0');
+        QTest::newRow("upper case, spaces between groups")
+            << u"BA7816BF 8F01CFEA\t4141"_s << QString() << std::optional(u"ba7816bf8f01cfea4141"_s);
+        QTest::newRow("colons and dashes") << u"ba:78-16"_s << QString() << std::optional(u"ba7816"_s);
+        QTest::newRow("full-width digits and letters")
+            << u"\uff22\uff41\uff17\uff18"_s << QString() << std::optional(u"ba78"_s);
+        QTest::newRow("nothing typed") << u"  "_s << QString() << std::optional(QString());
+        QTest::newRow("wrapped over two lines")
+            << u"BA7816BF8F01CFEA414140DE5DAE2223\nB00361A396177A9CB410FF61F20015AD"_s << QString()
+            << std::optional(digest);
+        QTest::newRow("algo:digits") << u"sha256:"_s + digest << QString() << std::optional(digest);
+        QTest::newRow("ALGO: DIGITS in capitals")
+            << u"SHA-256: "_s + digest.toUpper() << QString() << std::optional(digest);
+        QTest::newRow("a line of sha256sum") << digest + u"  abc.txt"_s << u"abc.txt"_s << std::optional(digest);
+        QTest::newRow("a binary-mode line naming another file")
+            << digest + u" *other.iso"_s << u"abc.txt"_s << std::optional(digest);
+        QTest::newRow("the tagged form")
+            << u"SHA256 (abc.txt) = "_s + digest << u"abc.txt"_s << std::optional(digest);
+        QTest::newRow("a list: the line naming the file")
+            << other + u"  other.iso\n"_s + digest + u"  ./abc.txt\n"_s << u"abc.txt"_s << std::optional(digest);
+        QTest::newRow("a list that does not name the file")
+            << other + u"  other.iso\n"_s + digest + u"  more.iso\n"_s << u"abc.txt"_s
+            << std::optional<QString>();
+        QTest::newRow("a link") << u"https://example.com/abc.txt"_s << QString() << std::optional<QString>();
+        QTest::newRow("prose") << u"see the release page"_s << QString() << std::optional<QString>();
+        QTest::newRow("an algorithm without digits") << u"sha256:"_s << QString() << std::optional<QString>();
+        QTest::newRow("separators only") << u"- : -"_s << QString() << std::optional<QString>();
     }
 
     void normalizedExpected()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, expected);
-        QCOMPARE(Checksum::normalizedExpected(typed), expected);
+        QFETCH(QString, fileName);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(Checksum::normalizedExpected(typed, fileName), expected);
     }
 
     void check_data()
@@ -265,6 +292,36 @@ private slots:
         QCOMPARE(report.buttons.at(Checksum::Report::copyButton), u"Copy"_s);
         // "Copy" hands over the computed digest, whatever was expected.
         QCOMPARE(report.digest, digest);
+    }
+
+    // Once every non-digit was dropped, "sha256:DIGITS" kept the "a" of "sha" and a
+    // sha256sum line the letters of its name: a true checksum reported as a mismatch.
+    void checkReadsPublishedForms_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Checksum::Report::Outcome>("outcome");
+        QTest::newRow("sha256:DIGITS") << u"sha256:"_s + abcSha256 << Checksum::Report::Outcome::matches;
+        QTest::newRow("sha256sum line") << abcSha256 + u"  abc.txt\n"_s << Checksum::Report::Outcome::matches;
+        QTest::newRow("tagged MD5")
+            << u"MD5 (abc.txt) = 900150983cd24fb0d6963f7d28e17f72"_s << Checksum::Report::Outcome::matches;
+        QTest::newRow("a line for another digest")
+            << QString(64, u'1') + u"  abc.txt"_s << Checksum::Report::Outcome::mismatch;
+        QTest::newRow("text without a checksum")
+            << u"not a checksum at all"_s << Checksum::Report::Outcome::notAChecksum;
+    }
+
+    void checkReadsPublishedForms()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Checksum::Report::Outcome, outcome);
+        const QString path = writeFile(m_folder, u"abc.txt"_s, "abc"_ba);
+        const Checksum::Report report = QCoro::waitFor(Checksum::check(path, typed));
+        QCOMPARE(report.outcome, outcome);
+        if (outcome == Checksum::Report::Outcome::notAChecksum) {
+            QCOMPARE(report.message, u"Not a checksum"_s);
+            QCOMPARE(report.buttons, QStringList {u"OK"_s});
+            QCOMPARE(report.digest, QString());
+        }
     }
 
     void checkOfAFileGoneMeanwhile()
