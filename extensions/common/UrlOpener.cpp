@@ -10,17 +10,17 @@ namespace UrlOpener {
 
 namespace {
 
-// `vexlo URL` waits for the running instance to take the link, and may first have
-// to start one; that can take a while on a busy machine, but never forever.
-constexpr int handOverTimeoutMs = 60000;
+const QString desktopOpener = u"xdg-open"_s;
 
-void configure(QProcess& process, const QString& url)
+bool startDetached(const QString& opener, const QStringList& arguments)
 {
-    process.setProgram(program());
-    process.setArguments({url});
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
 }
 
 } // namespace
@@ -33,27 +33,20 @@ QString program()
     const QFileInfo beside(QCoreApplication::applicationDirPath() + u"/vexlo"_s);
     if (beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
-    return u"xdg-open"_s;
+    return desktopOpener;
 }
 
 bool start(const QString& url)
 {
-    QProcess process;
-    configure(process, url);
-    return process.startDetached();
+    return startDetached(program(), {url});
 }
 
-bool run(const QString& url)
+bool start(const QStringList& urls)
 {
-    QProcess process;
-    configure(process, url);
-    process.start();
-    if (!process.waitForFinished(handOverTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const QString opener = program();
+    if (opener != desktopOpener)
+        return startDetached(opener, urls);
+    return std::all_of(urls.cbegin(), urls.cend(), [&](const QString& url) { return startDetached(opener, {url}); });
 }
 
 } // namespace UrlOpener

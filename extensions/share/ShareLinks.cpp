@@ -1,7 +1,7 @@
 #include "share/ShareLinks.h"
 
 #include "common/VexloUrl.h"
-#include "intake/LinkDetector.h"
+#include "intake/LinkClassifier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,18 +15,19 @@ namespace ShareLinks {
 
 namespace {
 
+// The application's own extraction (batch patterns expanded, magnet schemes lowered),
+// then the share's order and schemes: links first, then magnets, and no sftp.
 void appendLinksOfText(const QString& text, QStringList& links)
 {
-    for (const QUrl& url : LinkDetector::detect(text)) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == u"http"_s || scheme == u"https"_s || scheme == u"ftp"_s)
-            links << url.toString(QUrl::FullyEncoded);
+    QStringList magnets;
+    for (const QString& link : LinkClassifier::extractLinks(text)) {
+        const QString scheme = link.section(u':', 0, 0).toLower();
+        if (scheme == u"magnet"_s)
+            magnets << link;
+        else if (scheme == u"http"_s || scheme == u"https"_s || scheme == u"ftp"_s)
+            links << link;
     }
-    static const QRegularExpression whiteSpace(u"\\s+"_s);
-    for (const QString& piece : text.split(whiteSpace, Qt::SkipEmptyParts)) {
-        if (piece.startsWith(u"magnet:"_s, Qt::CaseInsensitive))
-            links << piece;
-    }
+    links << magnets;
 }
 
 bool looksLikeLink(const QString& argument)
@@ -69,7 +70,7 @@ QList<Item> fromArguments(const QStringList& arguments, const QString& workingFo
         const QFileInfo file(QDir(workingFolder), argument);
         if (!argument.isEmpty() && !argument.contains(u"://"_s) && file.exists())
             items.append({Item::Kind::url, QUrl::fromLocalFile(file.absoluteFilePath()).toString()});
-        else if (looksLikeLink(argument))
+        else if (looksLikeLink(argument) && LinkClassifier::expandPatterns(argument) == argument)
             items.append({Item::Kind::url, argument});
         else
             items.append({Item::Kind::text, argument});

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // What a share hands to Vexlo. A shared link (a page, a file, a URL from a
-// text/uri-list) goes as it is, whatever its scheme; shared text contributes the
+// text/uri-list) goes as it is, whatever its scheme; shared text goes through the
+// application's link extraction, batch patterns included, and contributes the
 // http, https and ftp links found in it, then its magnet links. sftp links in
 // text are left out on purpose: the application's own link extraction would
 // take them, but a share of prose must not start logins to remote machines.
@@ -25,8 +26,9 @@ constexpr qsizetype maxLinks = 50;
 // cut to maxLinks.
 QStringList collect(const QList<Item>& items);
 
-// The items of the command line: an argument with a scheme and no white space is
-// a link, an existing local file becomes its file: link, anything else is text.
+// The items of the command line: an argument with a scheme, no white space and no
+// batch pattern is a link, an existing local file becomes its file: link, anything
+// else is text.
 QList<Item> fromArguments(const QStringList& arguments, const QString& workingFolder);
 
 // The items of a text/uri-list: one link per line, lines starting with # are

@@ -1,5 +1,5 @@
 // vexlo-share: sends the links of whatever is shared with it to Vexlo, one
-// vexlo://add URL per link, and ends. Used by file managers ("Send to Vexlo"),
+// vexlo://add URL per link, and ends at once. Used by file managers ("Send to Vexlo"),
 // other programs and scripts:
 //   vexlo-share LINK|FILE|TEXT...     links, files and text on the command line
 //   vexlo-share --uri-list < list     a text/uri-list on standard input
@@ -48,12 +48,19 @@ int main(int argc, char** argv)
         items = {{ShareLinks::Item::Kind::text, readStandardInput()}};
     items += ShareLinks::fromArguments(arguments, QDir::currentPath());
 
-    int failures = 0;
-    for (const QString& link : ShareLinks::collect(items)) {
-        if (!UrlOpener::run(ShareLinks::handOverUrl(link))) {
-            std::fprintf(stderr, "vexlo-share: could not hand over %s\n", qPrintable(link));
-            ++failures;
-        }
+    const QStringList links = ShareLinks::collect(items);
+    if (links.isEmpty()) {
+        std::fputs("No downloadable link found in the selection.\n", stderr);
+        return 1;
     }
-    return failures == 0 ? 0 : 1;
+    // Never waits for Vexlo: when none runs, the program that takes the URLs is the new
+    // instance, which lasts as long as it.
+    QStringList urls;
+    for (const QString& link : links)
+        urls << ShareLinks::handOverUrl(link);
+    if (!UrlOpener::start(urls)) {
+        std::fprintf(stderr, "vexlo-share: could not start %s\n", qPrintable(UrlOpener::program()));
+        return 1;
+    }
+    return 0;
 }

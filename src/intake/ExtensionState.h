@@ -10,8 +10,11 @@
 
 // Whether Vexlo's browser extension is set up, for the settings and onboarding
 // views:
-//   notFound  no browser has the native-messaging host registered (the
-//             extension's installer, or install-native-host, was never run);
+//   notFound  no browser of this user can reach the native-messaging host: no
+//             browser the user has run (its profile folder exists) finds a
+//             manifest, in its own folder or a system-wide one it reads, that
+//             names a host program which is there (system-wide manifests alone,
+//             as `make install` writes them, do not make it found);
 //   disabled  the host is registered, but no extension has pinged the capture
 //             server lately;
 //   enabled   an extension pinged the capture server lately (it pings when it
@@ -31,14 +34,21 @@ public:
     static constexpr Clock::Duration pollInterval = std::chrono::seconds(2);
     static constexpr QLatin1StringView manifestName {"com.ombrel.vexlo.json"};
 
-    // `manifestFolders`: where browsers look for native-messaging hosts.
-    explicit ExtensionState(
-        Clock& clock, QStringList manifestFolders = defaultManifestFolders(), QObject* parent = nullptr);
+    // One browser: the folder that exists once the user has run it, and the folders
+    // in which it looks for native-messaging hosts, its user's and system-wide ones.
+    struct Browser
+    {
+        QString profile;
+        QStringList manifestFolders;
+    };
+
+    explicit ExtensionState(Clock& clock, QList<Browser> browsers = defaultBrowsers(), QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ExtensionState)
 
-    // The current user's folders for Chromium-family browsers and Firefox, then
-    // the system-wide ones.
-    static QStringList defaultManifestFolders();
+    // Chromium, Google Chrome, Brave, Vivaldi, Edge, Opera and Firefox of the current user.
+    static QList<Browser> defaultBrowsers();
+    // Whether the browser finds a manifest there that names an executable host.
+    static bool canReachHost(const Browser& browser);
 
     // Whether a ping with these headers (names lower-cased) came from a browser
     // extension: an extension origin, or a browser's fetch that carries no
@@ -64,7 +74,7 @@ private:
     void schedulePoll();
 
     Clock& m_clock;
-    QStringList m_manifestFolders;
+    QList<Browser> m_browsers;
     std::optional<QDateTime> m_lastPing;
     State m_state = State::unknown;
     ScheduledWork m_poll;

@@ -22,13 +22,28 @@ private slots:
     void tellsExtensionPings();
     void followsRegistrationAndPings();
     void staysPutWhileNobodyWatches();
+    void foundOnlyWhereABrowserOfTheUserReachesTheHost_data();
+    void foundOnlyWhereABrowserOfTheUserReachesTheHost();
 
 private:
-    void registerHost(const QString& folder)
+    // A manifest naming `host`, as install-native-host and `make install` write it.
+    static void registerHost(const QString& folder, const QString& host)
     {
         QDir().mkpath(folder);
         QFile manifest(folder + u'/' + ExtensionState::manifestName);
         QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write(u"{\"name\": \"com.ombrel.vexlo\", \"path\": \"%1\", \"type\": \"stdio\"}"_s.arg(host).toUtf8());
+    }
+
+    static QString makeHost(const QString& path)
+    {
+        QFile host(path);
+        if (!host.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        host.write("#!/bin/sh\n");
+        host.close();
+        host.setPermissions(host.permissions() | QFileDevice::ExeOwner);
+        return path;
     }
 
     const Headers extensionPing {{u"origin"_s, u"chrome-extension://mlekiecmbnlikecacbjkfhgilhpmpmaf"_s}};
@@ -65,10 +80,14 @@ void TestExtensionState::tellsExtensionPings()
 void TestExtensionState::followsRegistrationAndPings()
 {
     QTemporaryDir root;
+    QDir().mkpath(root.filePath(u"chromium"_s));
+    QDir().mkpath(root.filePath(u"mozilla/firefox"_s));
     const QString chromium = root.filePath(u"chromium/NativeMessagingHosts"_s);
     const QString firefox = root.filePath(u"mozilla/native-messaging-hosts"_s);
+    const QString host = makeHost(root.filePath(u"vexlo-native-host"_s));
     VirtualClock clock;
-    ExtensionState extension(clock, {chromium, firefox});
+    ExtensionState extension(clock,
+        {{root.filePath(u"chromium"_s), {chromium}}, {root.filePath(u"mozilla/firefox"_s), {firefox}}});
     QSignalSpy changes(&extension, &ExtensionState::stateChanged);
     QCOMPARE(extension.state(), ExtensionState::State::unknown);
 
@@ -79,7 +98,7 @@ void TestExtensionState::followsRegistrationAndPings()
     extension.notePing(extensionPing);
     QCOMPARE(extension.state(), ExtensionState::State::notFound);
 
-    registerHost(firefox);
+    registerHost(firefox, host);
     clock.advance(ExtensionState::pollInterval);
     QCOMPARE(extension.state(), ExtensionState::State::enabled); // the ping above is still recent
 
@@ -97,7 +116,7 @@ void TestExtensionState::followsRegistrationAndPings()
         QCOMPARE(extension.state(), ExtensionState::State::enabled);
     }
 
-    QVERIFY(QDir(root.filePath(u"mozilla"_s)).removeRecursively());
+    QVERIFY(QDir(firefox).removeRecursively());
     clock.advance(ExtensionState::pollInterval);
     QCOMPARE(extension.state(), ExtensionState::State::notFound);
 
@@ -109,8 +128,8 @@ void TestExtensionState::staysPutWhileNobodyWatches()
 {
     QTemporaryDir root;
     VirtualClock clock;
-    ExtensionState extension(clock, {root.path()});
-    registerHost(root.path());
+    ExtensionState extension(clock, {{root.path(), {root.path()}}});
+    registerHost(root.path(), makeHost(root.filePath(u"host"_s)));
     extension.startMonitoring();
     extension.notePing(extensionPing);
     QCOMPARE(extension.state(), ExtensionState::State::enabled);
@@ -121,6 +140,46 @@ void TestExtensionState::staysPutWhileNobodyWatches()
     QCOMPARE(clock.queued(), std::size_t(0));
     extension.refresh();
     QCOMPARE(extension.state(), ExtensionState::State::disabled);
+}
+
+void TestExtensionState::foundOnlyWhereABrowserOfTheUserReachesTheHost_data()
+{
+    QTest::addColumn<bool>("browserRun");       // the browser's profile folder exists
+    QTest::addColumn<QString>("manifestIn");    // "user", "system" or "" (none)
+    QTest::addColumn<bool>("hostThere");        // the program the manifest names exists
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("system-wide manifest, browser never run") << false << u"system"_s << true << false;
+    QTest::newRow("system-wide manifest, browser run") << true << u"system"_s << true << true;
+    QTest::newRow("user manifest") << true << u"user"_s << true << true;
+    QTest::newRow("manifest naming a removed host") << true << u"system"_s << false << false;
+    QTest::newRow("no manifest") << true << QString() << true << false;
+}
+
+// After `make install` the system-wide manifests exist whatever browsers the user has:
+// they alone must not make the extension look installed.
+void TestExtensionState::foundOnlyWhereABrowserOfTheUserReachesTheHost()
+{
+    QFETCH(bool, browserRun);
+    QFETCH(QString, manifestIn);
+    QFETCH(bool, hostThere);
+    QFETCH(bool, found);
+
+    QTemporaryDir root;
+    const QString profile = root.filePath(u"config/chromium"_s);
+    const QString system = root.filePath(u"etc/chromium/native-messaging-hosts"_s);
+    if (browserRun)
+        QDir().mkpath(profile);
+    const QString host = hostThere ? makeHost(root.filePath(u"vexlo-native-host"_s)) : root.filePath(u"gone"_s);
+    if (manifestIn == u"system"_s)
+        registerHost(system, host);
+    else if (manifestIn == u"user"_s)
+        registerHost(profile + u"/NativeMessagingHosts"_s, host);
+
+    VirtualClock clock;
+    ExtensionState extension(clock, {{profile, {profile + u"/NativeMessagingHosts"_s, system}}});
+    extension.refresh();
+    QCOMPARE(extension.state(), found ? ExtensionState::State::disabled : ExtensionState::State::notFound);
 }
 
 QTEST_GUILESS_MAIN(TestExtensionState)

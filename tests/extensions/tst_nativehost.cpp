@@ -270,8 +270,12 @@ void TestNativeHost::replies()
     NativeHost host(port, opener.program(), server == Server::stalls ? std::optional(300) : std::nullopt);
 
     host.send(message);
-    const auto answer = host.reply();
+    auto answer = host.reply();
     QVERIFY2(answer, "no reply");
+    // A ping's reply tells the extension the port of Vexlo's settings, whether or not
+    // Vexlo answers there: the extension's own option may be out of date.
+    if (parsed(message).object().value(u"type"_s) == u"ping"_s)
+        QCOMPARE(answer->take(u"port"_s).toInt(), int(port));
     QCOMPARE(QJsonDocument(*answer), parsed(reply));
 
     host.close();
@@ -310,7 +314,8 @@ void TestNativeHost::answersEveryMessageUntilTheBrowserCloses()
     host.send(j("{'type':'ping'}"));
     host.send(j("{'type':'bogus'}"));
     host.send(j("{'type':'add','payload':{'url':'https://example.com/1'}}"));
-    QCOMPARE(QJsonDocument(host.reply().value_or(QJsonObject())), parsed(j("{'ok':true}")));
+    QCOMPARE(QJsonDocument(host.reply().value_or(QJsonObject())),
+        parsed(j("{'ok':true,'port':%1}").replace("%1", QByteArray::number(capture.port()))));
     QCOMPARE(QJsonDocument(host.reply().value_or(QJsonObject())), parsed(j("{'ok':false}")));
     QCOMPARE(QJsonDocument(host.reply().value_or(QJsonObject())), parsed(j("{'ok':true}")));
 

@@ -5,8 +5,10 @@
 #include "extensions/OpenerRecorder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -63,7 +65,10 @@ private slots:
     void handedOverLinkComesBackUnchanged();
     void findsTheOpener_data();
     void findsTheOpener();
-    void reportsAFailedHandOverAndGoesOn();
+    void neverWaitsForTheVexloItStarts();
+    void noLinkIsAnError_data();
+    void noLinkIsAnError();
+    void reportsAnOpenerThatCannotStart();
 
 private:
     QTemporaryDir m_files;
@@ -108,8 +113,17 @@ void TestShare::handsOverLinks_data()
     const QString torrentLink = QUrl::fromLocalFile(torrent).toString(QUrl::FullyEncoded);
     QTest::newRow("a file by its path and by its file link") << QStringList {
         torrent, torrentLink} << QByteArray() << QStringList {handOver(QString(torrentLink).replace(u"%"_s, u"%25"_s))};
-    QTest::newRow("text without links") << QStringList {u"nothing to see here"_s} << QByteArray() << QStringList();
-    QTest::newRow("nothing at all") << QStringList() << QByteArray() << QStringList();
+    QTest::newRow("a batch pattern in text or as a link")
+        << QStringList {u"get https://q.example/file[1-2].zip"_s, u"https://r.example/part[08-09].bin"_s}
+        << QByteArray()
+        << QStringList {handOver(u"https://q.example/file1.zip"_s), handOver(u"https://q.example/file2.zip"_s),
+               handOver(u"https://r.example/part08.bin"_s), handOver(u"https://r.example/part09.bin"_s)};
+    QTest::newRow("links in quotes separated by a comma")
+        << QStringList {u"['https://q.example/x.zip','https://q.example/y.zip']"_s} << QByteArray()
+        << QStringList {handOver(u"https://q.example/x.zip"_s), handOver(u"https://q.example/y.zip"_s)};
+    QTest::newRow("a magnet in capitals in text")
+        << QStringList {u"see MAGNET:?xt=urn:btih:abc"_s} << QByteArray()
+        << QStringList {handOver(u"magnet:?xt%3Durn:btih:abc"_s)};
 
     QStringList sixty;
     QStringList firstFifty;
@@ -133,7 +147,8 @@ void TestShare::handsOverLinks()
     OpenerRecorder opener;
     const Run run = share(shareTool, arguments, input, withOpener(opener.program()));
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(opener.opened(), opened);
+    // The opener runs on its own after the tool has ended.
+    QTRY_COMPARE(opener.opened(), opened);
 }
 
 void TestShare::handedOverLinkComesBackUnchanged_data()
@@ -155,7 +170,7 @@ void TestShare::handedOverLinkComesBackUnchanged()
 
     OpenerRecorder opener;
     QCOMPARE(share(shareTool, {u"--uri-list"_s}, link.toUtf8(), withOpener(opener.program())).exitCode, 0);
-    QCOMPARE(opener.opened().size(), 1);
+    QTRY_COMPARE(opener.opened().size(), 1);
     const QUrl url(opener.opened().first());
     QCOMPARE(url.scheme(), u"vexlo"_s);
     QCOMPARE(url.host(), u"add"_s);
@@ -199,25 +214,63 @@ void TestShare::findsTheOpener()
         environment.insert(u"VEXLO_URL_OPENER"_s, configuredOpener);
     environment.insert(u"PATH"_s, root.filePath(u"path"_s) + u":/usr/bin:/bin"_s);
 
-    QCOMPARE(share(tool, {u"https://example.com/"_s}, {}, environment).exitCode, 0);
+    QCOMPARE(share(tool, {u"https://example.com/"_s, u"https://example.com/2"_s}, {}, environment).exitCode, 0);
+    // xdg-open takes one URL a run; the others take them all at once, in order.
+    const QStringList both {handOver(u"https://example.com/"_s), handOver(u"https://example.com/2"_s)};
+    QTRY_COMPARE(OpenerRecorder::read(root.filePath(expected + u".log"_s)).size(), 2);
     for (const QString& name : {u"configured"_s, u"beside"_s, u"xdg-open"_s}) {
         const QStringList opened = OpenerRecorder::read(root.filePath(name + u".log"_s));
-        QCOMPARE(opened, name == expected ? QStringList {handOver(u"https://example.com/"_s)} : QStringList());
+        if (name != expected)
+            QCOMPARE(opened, QStringList());
+        else if (name == u"xdg-open"_s)
+            QCOMPARE(QSet<QString>(opened.cbegin(), opened.cend()), QSet<QString>(both.cbegin(), both.cend()));
+        else
+            QCOMPARE(opened, both);
     }
 }
 
-void TestShare::reportsAFailedHandOverAndGoesOn()
+// With no Vexlo running, the program that takes the URLs is the new instance and
+// never ends: the tool hands the links over and leaves it running.
+void TestShare::neverWaitsForTheVexloItStarts()
 {
-    OpenerRecorder failing(3);
-    const Run run
-        = share(shareTool, {u"https://example.com/1 https://example.com/2"_s}, {}, withOpener(failing.program()));
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.errors.contains("https://example.com/1"));
-    QCOMPARE(
-        failing.opened(), (QStringList {handOver(u"https://example.com/1"_s), handOver(u"https://example.com/2"_s)}));
+    OpenerRecorder staying(0, 60);
+    QElapsedTimer timer;
+    timer.start();
+    const Run run = share(shareTool, {u"https://example.com/1"_s, u"https://example.com/2"_s}, {},
+        withOpener(staying.program()));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(timer.elapsed() < 10000, "the tool waited for the program it started");
+    QCOMPARE(run.errors, QByteArray());
+    QTRY_COMPARE(
+        staying.opened(), (QStringList {handOver(u"https://example.com/1"_s), handOver(u"https://example.com/2"_s)}));
+}
 
+void TestShare::noLinkIsAnError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("text without links") << QStringList {u"nothing to see here"_s} << QByteArray();
+    QTest::newRow("nothing on standard input") << QStringList() << QByteArray();
+    QTest::newRow("only an sftp link in text") << QStringList {u"see sftp://host/secret.tar"_s} << QByteArray();
+}
+
+void TestShare::noLinkIsAnError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    OpenerRecorder opener;
+    const Run run = share(shareTool, arguments, input, withOpener(opener.program()));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QByteArray("No downloadable link found in the selection.\n"));
+    QTest::qWait(200);
+    QCOMPARE(opener.opened(), QStringList());
+}
+
+void TestShare::reportsAnOpenerThatCannotStart()
+{
     const Run missing = share(shareTool, {u"https://example.com/1"_s}, {}, withOpener(u"/nonexistent/opener"_s));
     QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.errors.contains("/nonexistent/opener"));
 }
 
 QTEST_GUILESS_MAIN(TestShare)

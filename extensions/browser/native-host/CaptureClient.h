@@ -20,6 +20,8 @@ public:
     // false for any other status, no answer, or no answer in time.
     bool send(const QString& path, const std::optional<QJsonValue>& body = std::nullopt);
 
+    quint16 port() const { return m_port; }
+
     // The port Vexlo listens on: `localServerPort` in its settings file under
     // XDG_CONFIG_HOME, 51789 when absent or not a usable port.
     static quint16 configuredPort();

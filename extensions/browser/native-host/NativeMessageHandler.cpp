@@ -38,8 +38,10 @@ QJsonObject NativeMessageHandler::handle(const QJsonValue& message)
     if (!message.isObject() || !type.isString())
         return QJsonObject {{u"ok"_s, false}, {u"error"_s, u"bad-message"_s}};
     const QString name = type.toString();
-    if (name == u"ping"_s)
-        return reply(m_client.send(u"/ping"_s));
+    if (name == u"ping"_s) {
+        // The extension keeps its own port option; this tells it where Vexlo listens now.
+        return QJsonObject {{u"ok"_s, m_client.send(u"/ping"_s)}, {u"port"_s, m_client.port()}};
+    }
     if (name == u"open"_s) {
         m_open(VexloUrl::open());
         return reply(true);

@@ -8,7 +8,8 @@
 class CaptureClient;
 
 // Answers the browser extension's native messages:
-//   {"type": "ping"}                      → {"ok": whether Vexlo's capture server answers}
+//   {"type": "ping"}                      → {"ok": whether Vexlo's capture server answers,
+//                                            "port": the port it listens on, from its settings}
 //   {"type": "open"}                      → shows Vexlo's main window; {"ok": true}
 //   {"type": "add", "payload": {...}}     → one AddRequest; {"ok": true} or, handed over
 //                                           through vexlo://add, {"ok": true, "via": "scheme"}

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("vexlo-native-host"));
 
     CaptureClient client(CaptureClient::configuredPort(), requestTimeout());
-    NativeMessageHandler handler(client, &UrlOpener::start);
+    NativeMessageHandler handler(client, [](const QString& url) { return UrlOpener::start(url); });
     for (;;) {
         const NativeMessaging::Frame frame = NativeMessaging::read(STDIN_FILENO);
         if (frame.status == NativeMessaging::Frame::Status::closed)

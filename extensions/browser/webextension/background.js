@@ -2,10 +2,10 @@
 // sends with "Download with Vexlo", go to Vexlo instead of the browser.
 //
 // Vexlo listens on 127.0.0.1 (the capture server; port 51789 unless changed in
-// both Vexlo's settings and this extension's options). When it cannot be
-// reached, the native-messaging host "com.ombrel.vexlo" takes over: it knows
-// Vexlo's configured port and, when Vexlo is not running, starts it through the
-// vexlo: URL scheme.
+// Vexlo's settings). When it cannot be reached, the native-messaging host
+// "com.ombrel.vexlo" takes over: it knows Vexlo's configured port, which this
+// extension then adopts as its own, and, when Vexlo is not running, starts it
+// through the vexlo: URL scheme.
 //
 // Works as a Chromium service worker and as a Firefox background script.
 
@@ -30,7 +30,7 @@ const browserKeeps = new Map();
 async function capturePort() {
   const { port } = await api.storage.local.get({ port: DEFAULT_PORT });
   const value = Number(port);
-  return Number.isInteger(value) && value > 0 && value < 65536 ? value : DEFAULT_PORT;
+  return isPort(value) ? value : DEFAULT_PORT;
 }
 
 // One request to the capture server. `reached` tells whether Vexlo answered at
@@ -177,9 +177,20 @@ function onMessage(message) {
     browserKeeps.set(message.url, Date.now() + BROWSER_KEEPS_MS);
 }
 
-// Vexlo shows the extension as enabled while it hears from it.
-function ping() {
-  callVexlo("/ping");
+function isPort(value) {
+  return Number.isInteger(value) && value > 0 && value < 65536;
+}
+
+// Vexlo shows the extension as enabled while it hears from it. When it does not
+// answer on this extension's port, its port may have changed: the native host
+// reads Vexlo's settings and says where it listens now. Storing that port pings
+// Vexlo there at once (the storage listener below).
+async function ping() {
+  if ((await callVexlo("/ping")).reached) return;
+  const reply = await callNativeHost({ type: "ping" });
+  const port = Number(reply && reply.port);
+  if (reply && reply.ok === true && isPort(port) && port !== (await capturePort()))
+    await api.storage.local.set({ port });
 }
 
 function setUp() {

@@ -388,7 +388,7 @@ QCoro::Task<> ComponentManager::askForVideoTools(QList<ComponentSpec> absent)
     Prompter::Alert alert;
     alert.message = tr("Video downloads need extra components");
     alert.informativeText = tr("Vexlo needs to download %1 (about %2 MB) to download videos. This happens only once. "
-                               "You can manage components in Settings \u25B8 Components.")
+                               "You can manage components with \u201Cvexlo components\u201D.")
                                 .arg(names.join(QStringLiteral(" + ")))
                                 .arg(megabytes);
     alert.buttons = QStringList {tr("Download Now"), tr("Not Now")};
@@ -403,6 +403,6 @@ QCoro::Task<> ComponentManager::askForVideoTools(QList<ComponentSpec> absent)
             install(spec.id);
         co_return;
     }
-    emit videoToolsUnavailable(tr("Video components are not installed. Open Settings \u25B8 Components to download "
-                                  "them, then click Retry."));
+    emit videoToolsUnavailable(tr("Video components are not installed. Install them with \u201Cvexlo components "
+                                  "install\u201D, then retry with \u201Cvexlo retry all-failed\u201D."));
 }

@@ -35,7 +35,8 @@ namespace {
 const QByteArray kPrevious = "#!/bin/sh\necho 2020.01.01\n";
 const QString kMismatch = u"Checksum mismatch \u2013 the downloaded file may be corrupted"_s;
 const QString kRefused
-    = u"Video components are not installed. Open Settings \u25B8 Components to download them, then click Retry."_s;
+    = u"Video components are not installed. Install them with \u201Cvexlo components install\u201D, then retry with "
+        "\u201Cvexlo retry all-failed\u201D."_s;
 
 // Holds its question open until the test answers, like a person who has not clicked yet.
 class HeldPrompter final : public Prompter
@@ -527,7 +528,7 @@ void TestComponentManager::requestVideoToolsAsks()
     QCOMPARE(alert.message, u"Video downloads need extra components"_s);
     QCOMPARE(alert.informativeText,
         u"Vexlo needs to download yt-dlp + FFmpeg (about 103 MB) to download videos. This happens only once. "
-        "You can manage components in Settings \u25B8 Components."_s);
+        "You can manage components with \u201Cvexlo components\u201D."_s);
     QCOMPARE(alert.buttons, (QStringList {u"Download Now"_s, u"Not Now"_s}));
     QCOMPARE(alert.defaultButton, 0);
     QVERIFY(!manager.prompting());

@@ -146,14 +146,23 @@ class ExtensionInChromium(unittest.TestCase):
         # Capture is switched off: the scheme, which ignores that switch, is not used either.
         self.assertEqual(self.opened(), [])
 
-    def test_native_host_posts_to_the_configured_port(self):
-        self.set_extension_port(free_port())
+    def test_follows_vexlos_port_through_the_native_host(self):
+        # Vexlo's localServerPort changed; the extension's option still names the old
+        # port. The host's answer to the ping names the new one: the extension adopts
+        # it and pings Vexlo there, so Vexlo sees it and shows it as enabled.
         self.set_vexlo_port(self.capture.port)
+        self.set_extension_port(free_port())
+        own_pings = wait_for(lambda: [r for r in self.capture.requests if (r.method, r.path) == ("GET", "/ping")
+                                      and r.headers.get("Sec-Fetch-Mode") == "cors"])
+        self.assertTrue(own_pings, "the extension never pinged Vexlo on its new port")
+        self.assertEqual(wait_for(lambda: self.browser.worker.evaluate(
+            "chrome.storage.local.get('port').then(value => value.port)") == self.capture.port), True)
+        # A click goes to the new port: through the host while the old port was still
+        # set, straight from the extension once it adopted the new one.
         guid = self.click_download()
         adds = wait_for(self.capture.adds)
         self.assertEqual(len(adds), 1)
         self.assertEqual((adds[0].method, adds[0].path), ("POST", "/add"))
-        self.assertNotIn("Origin", adds[0].headers)  # it came from the host, not the browser
         self.assert_add_request(adds[0])
         self.assert_taken_from_browser(guid)
 

@@ -5,7 +5,7 @@ link, referrer, file name and cookies and taken out of the browser; Alt-click
 and a declining Vexlo leave it to the browser (Firefox cannot resume most held
 transfers, so the browser fetches the link again); with the capture server out
 of reach, the native-messaging host, registered where Firefox looks for it,
-posts to Vexlo's configured port.
+posts to Vexlo's configured port, and its ping answer gives the extension that port.
 
 Against a real headless Vexlo (skipped while it does not answer): a clicked
 download ends up in Vexlo's list, and a script on an ordinary web page that
@@ -153,14 +153,18 @@ class ExtensionInFirefox(unittest.TestCase):
         self.assertTrue(self.events("erased", ident))
         self.assertEqual(len(self.capture.adds()), 1, "the fresh download was offered to Vexlo again")
 
-    def test_native_host_posts_to_the_configured_port(self):
-        self.set_extension_port(free_port())
+    def test_follows_vexlos_port_through_the_native_host(self):
+        # Vexlo's localServerPort changed; the host's answer to the ping names the new
+        # port, and the extension adopts it and pings Vexlo there.
         self.set_vexlo_port(self.capture.port)
+        self.set_extension_port(free_port())
+        own_pings = wait_for(lambda: [r for r in self.capture.requests if (r.method, r.path) == ("GET", "/ping")
+                                      and r.headers.get("Sec-Fetch-Mode") == "cors"])
+        self.assertTrue(own_pings, "the extension never pinged Vexlo on its new port")
         ident = self.click_download()
         adds = wait_for(self.capture.adds)
         self.assertEqual(len(adds), 1)
         self.assertEqual((adds[0].method, adds[0].path), ("POST", "/add"))
-        self.assertNotIn("Origin", adds[0].headers)  # it came from the host, not the browser
         self.assert_add_request(adds[0])
         self.assert_taken_from_browser(ident)
 
