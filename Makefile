@@ -1,18 +1,27 @@
 # The two commands of the README: `make run` and `make test`. Both set up the
-# machine first, so they work on a fresh one.
+# machine first, so they work on a fresh one; each installs only what its purpose
+# needs (scripts/install-deps).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench install format clean
+.PHONY: deps deps-run deps-test deps-bench configure build run test bench install format clean
 
-deps:
-	@scripts/install-deps
+deps: deps-test
 
-$(BUILD_DIR)/build.ninja: | deps
+deps-run:
+	@scripts/install-deps run
+
+deps-test:
+	@scripts/install-deps test
+
+deps-bench:
+	@scripts/install-deps bench
+
+$(BUILD_DIR)/build.ninja: | deps-run
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
-configure: deps $(BUILD_DIR)/build.ninja
+configure: deps-run $(BUILD_DIR)/build.ninja
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -20,10 +29,13 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/vexlo $(ARGS)
 
-test: build
+test: deps-test build
 	scripts/run-tests $(BUILD_DIR)
 
-bench: build
+# The benchmarks are built once their library is there: configure again after installing it.
+bench: deps-bench configure
+	cmake -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR)
 	scripts/run-bench $(BUILD_DIR)
 
 # Into the prefix chosen at configure time (CMAKE_FLAGS=-DCMAKE_INSTALL_PREFIX=/usr);
@@ -32,6 +44,7 @@ install: build
 	cmake --install $(BUILD_DIR)
 
 format:
+	@scripts/install-deps format
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
@@ -42,5 +55,6 @@ clean:
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 .PHONY: fuzz
-fuzz: deps
+fuzz:
+	@scripts/install-deps fuzz
 	fuzz/run $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)

@@ -174,8 +174,9 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs, int interval
 QString listRow(const QString& listing, const QString& name)
 {
     for (const QString& line : listing.split(u'\n')) {
+        // The first column is the short id.
         if (line.endsWith(u"  "_s + name))
-            return line;
+            return line.section(u"  "_s, 1).trimmed();
     }
     return {};
 }

@@ -79,7 +79,8 @@ private:
 // Re-evaluates `condition` every `intervalMs` (running the event loop meanwhile).
 bool waitFor(const std::function<bool()>& condition, int timeoutMs, int intervalMs = 200);
 
-// The row of `vexlo list` whose name column is `name`; empty when there is none.
+// The row of `vexlo list` whose name column is `name`, from its status column on
+// (the short id left out); empty when there is none.
 QString listRow(const QString& listing, const QString& name);
 
 // The start offset of a "bytes=N-…" Range header; none without one.

@@ -1,0 +1,64 @@
+// `vexlo add` with no Vexlo running, typed in a desktop session: the program it
+// starts is the desktop one (clipboard, shortcut, windows), never a headless one
+// that would hold the single-instance lock and keep the desktop program out.
+#include "XvfbTestMain.h"
+#include "app/VexloHarness.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArrayList commandLine(qint64 pid)
+{
+    QFile file(u"/proc/%1/cmdline"_s.arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray content = file.readAll();
+    if (content.endsWith('\0'))
+        content.chop(1);
+    return content.split('\0');
+}
+
+} // namespace
+
+class TestDesktopStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addStartsTheProgramTheSessionHas_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("with a display: the desktop program") << true;
+        QTest::newRow("without: the headless one") << false;
+    }
+
+    void addStartsTheProgramTheSessionHas()
+    {
+        QFETCH(bool, display);
+        QCOMPARE(VexloHarness::instancePid(), 0);
+        const auto cleanup = qScopeGuard([] { VexloHarness::stopInstance(); });
+
+        QProcess add;
+        // The harness's environment has no display; this test's own has the Xvfb.
+        add.setProcessEnvironment(display ? QProcessEnvironment::systemEnvironment() : VexloHarness::environment());
+        add.start(VexloHarness::program(), {u"add"_s, u"http://127.0.0.1:1/desktop.zip"_s});
+        QVERIFY(add.waitForFinished(40000));
+        QCOMPARE(add.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(add.readAllStandardOutput()).trimmed(), u"added: desktop.zip"_s);
+
+        const qint64 pid = VexloHarness::instancePid();
+        QVERIFY2(pid > 0, "adding with nothing running starts an instance");
+        const QByteArrayList arguments = commandLine(pid);
+        QVERIFY(!arguments.isEmpty());
+        QCOMPARE(arguments.contains("--headless"), !display);
+    }
+};
+
+VEXLO_XVFB_TEST_MAIN(TestDesktopStart)
+#include "tst_desktopstart.moc"
