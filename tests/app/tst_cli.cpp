@@ -158,8 +158,11 @@ private slots:
         const Result text = run({u"add"_s, pasted});
         QCOMPARE(text.exitCode, 0);
         QCOMPARE(text.text(), u"added: Magnet link\nadded: a.bin\nadded: b.bin"_s);
-        const auto saved = savedTasks();
-        QVERIFY(saved);
+        std::optional<QList<DownloadTask>> saved;
+        QVERIFY(waitFor([&] {
+            saved = savedTasks();
+            return saved && saved->size() == 6;
+        }, 5000));
         const auto magnet = std::find_if(saved->cbegin(), saved->cend(),
             [](const DownloadTask& task) { return task.kind == DownloadKind::magnet; });
         QVERIFY(magnet != saved->cend());

@@ -47,10 +47,11 @@ private slots:
         QProcess add;
         // The harness's environment has no display; this test's own has the Xvfb.
         add.setProcessEnvironment(display ? QProcessEnvironment::systemEnvironment() : VexloHarness::environment());
-        add.start(VexloHarness::program(), {u"add"_s, u"http://127.0.0.1:1/desktop.zip"_s});
+        const QString name = display ? u"desktop.zip"_s : u"headless.zip"_s;
+        add.start(VexloHarness::program(), {u"add"_s, u"http://127.0.0.1:1/"_s + name});
         QVERIFY(add.waitForFinished(40000));
         QCOMPARE(add.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(add.readAllStandardOutput()).trimmed(), u"added: desktop.zip"_s);
+        QCOMPARE(QString::fromUtf8(add.readAllStandardOutput()).trimmed(), u"added: "_s + name);
 
         const qint64 pid = VexloHarness::instancePid();
         QVERIFY2(pid > 0, "adding with nothing running starts an instance");
