@@ -54,6 +54,16 @@ int print(const QJsonObject& answer)
     return answer.value(u"exitCode"_s).toInt();
 }
 
+// How long to wait for the answer. Hashing a large file or installing the components
+// takes as long as it takes: those wait while the instance holds the connection.
+QDeadlineTimer patience(const QJsonObject& request)
+{
+    const QString command = request.value(u"command"_s).toString();
+    if (command == u"verify"_s || command == u"components"_s)
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    return QDeadlineTimer(30000);
+}
+
 // A second `vexlo`: hand the request to the running one.
 int runClient(const QJsonObject& request)
 {
@@ -61,7 +71,7 @@ int runClient(const QJsonObject& request)
         printLine(stdout, text);
         std::fflush(stdout);
     };
-    auto answer = InstanceClient::send(request, QDeadlineTimer(30000), progress);
+    auto answer = InstanceClient::send(request, patience(request), progress);
     if (!answer && CommandLine::startsInstance(request)) {
         // In a desktop session the program that starts is the desktop one, with its
         // clipboard and shortcut: a headless one would hold the lock and keep it out.
@@ -69,7 +79,7 @@ int runClient(const QJsonObject& request)
             std::fprintf(stderr, "vexlo: Vexlo could not be started\n");
             return 1;
         }
-        answer = InstanceClient::send(request, QDeadlineTimer(30000), progress);
+        answer = InstanceClient::send(request, patience(request), progress);
     }
     if (!answer) {
         std::fprintf(stderr, "Vexlo is not running\n");
