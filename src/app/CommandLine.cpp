@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -60,6 +62,13 @@ bool isPlainLink(const QString& argument)
     return kind && *kind != DownloadKind::torrent && *kind != DownloadKind::magnet;
 }
 
+bool looksLikePath(const QString& argument)
+{
+    const QString lower = argument.toLower();
+    return argument.contains(u'/') || lower.endsWith(u".torrent"_s) || lower.endsWith(u".metalink"_s)
+        || lower.endsWith(u".meta4"_s);
+}
+
 std::optional<QString> existingFile(const QString& argument, const QString& workingFolder)
 {
     if (argument.isEmpty())
@@ -100,6 +109,8 @@ CommandLine::Invocation openOrAdd(const QStringList& positional, const QString& 
             openable << *file;
         } else if (isPlainLink(argument)) {
             return failure(u"links and files cannot be mixed; add the links with \u201Cvexlo add\u201D"_s);
+        } else if (looksLikePath(argument)) {
+            return failure(u"no such file: "_s + argument);
         } else {
             return failure(u"unknown command, link or file: "_s + argument);
         }

@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("unknown components command")
             << QStringList {u"components"_s, u"remove"_s} << 2 << u"unknown components command"_s;
         QTest::newRow("a file that is not there") << QStringList {u"missing.torrent"_s} << 2
-                                                  << u"unknown command, link or file: missing.torrent"_s;
+                                                  << u"no such file: missing.torrent"_s;
         QTest::newRow("a command with no instance") << QStringList {u"retry"_s, u"all-failed"_s} << 1
                                                     << u"Vexlo is not running"_s;
     }

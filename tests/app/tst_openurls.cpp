@@ -176,8 +176,8 @@ private slots:
         QCOMPARE(run({magnet}, caller).text(), u"added: Some.Show"_s);
         QCOMPARE(run({u"sub/show.torrent"_s}, caller).text(), u"added: show"_s);
         const Result missing = run({u"sub/gone.torrent"_s}, caller);
-        QVERIFY2(missing.text().startsWith(u"refused: file://"_s + caller + u"/sub/gone.torrent ("_s),
-                 qPrintable(missing.text()));
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY2(missing.errors.startsWith("vexlo: no such file: sub/gone.torrent"), missing.errors.constData());
 
         QVERIFY(waitFor([] { return savedTasks() && savedTasks()->size() == 2; }, 5000));
         const QList<DownloadTask> tasks = *savedTasks();
