@@ -1,6 +1,7 @@
 """The pieces that must agree across files: the extension's id (from the key in
 its manifest) and the host manifests' allowed origins, the host's name in the
-extension, the desktop entries, and the per-user registration script."""
+extension, the desktop entries, the per-user registration script, and the manual
+page and bash completion against what `vexlo --help` offers."""
 
 import base64
 import hashlib
@@ -40,6 +41,103 @@ def desktop_entry(path):
             key, _, value = line.partition("=")
             current[key] = value
     return groups
+
+
+def help_text():
+    """`vexlo --help` of the build, run where it cannot meet a real instance."""
+    build = os.environ.get("VEXLO_BUILD_DIR")
+    with tempfile.TemporaryDirectory() as home:
+        env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": home, "LC_ALL": "C.UTF-8"}
+        result = subprocess.run([os.path.join(build, "bin", "vexlo"), "--help"], env=env, capture_output=True,
+                                text=True, timeout=30)
+    assert result.returncode == 0, result.stderr
+    return result.stdout
+
+
+def help_commands(text):
+    """Subcommands named in a help text: `vexlo NAME` usage lines, or two-space indented command lines."""
+    commands = set()
+    for line in text.splitlines():
+        match = re.match(r"^(?:Usage:)?\s*vexlo\s+([a-z][a-z-]+)(?=\s|$)", line) or re.match(r"^  ([a-z][a-z-]+)(?=\s|$)", line)
+        if match:
+            commands.add(match[1])
+    return commands
+
+
+def options(text):
+    return set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", text))
+
+
+def manual_commands(page):
+    """The commands of the manual page's COMMANDS section (each the first word of a tagged paragraph)."""
+    section = re.search(r"^\.SH COMMANDS\n(.*?)^\.SH ", page, re.M | re.S)[1].splitlines()
+    commands = set()
+    for tag, line in zip(section, section[1:]):
+        match = re.match(r'^\.(?:B|BI|BR)\s+"?([a-z][a-z\\-]*)', line)
+        if tag == ".TP" and match:
+            commands.add(match[1].replace("\\-", "-"))
+    return commands
+
+
+COMPLETION = os.path.join(PACKAGING, "bash-completion", "vexlo")
+BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
+
+
+def complete(words):
+    """What bash offers on Tab after `words` (the last one being completed) in an empty folder."""
+    script = f"""
+source {BASH_COMPLETION}
+source "$1"
+shift
+COMP_WORDS=("$@") COMP_CWORD=$(($# - 1)) COMP_LINE="$*" COMP_POINT=${{#COMP_LINE}}
+_vexlo vexlo "${{COMP_WORDS[-1]}}" "${{COMP_WORDS[-2]}}"
+printf '%s\\n' "${{COMPREPLY[@]}}"
+"""
+    with tempfile.TemporaryDirectory() as empty:
+        result = subprocess.run(["bash", "-c", script, "bash", COMPLETION, *words], cwd=empty, capture_output=True,
+                                text=True, check=True)
+    return sorted(filter(None, result.stdout.splitlines()))
+
+
+class ManualAndCompletion(unittest.TestCase):
+    def test_manual_and_completion_offer_what_help_offers(self):
+        text = help_text()
+        commands = help_commands(text)
+        self.assertIn("add", commands, text)
+        page = load(os.path.join(PACKAGING, "man", "vexlo.1"))
+        completion = load(COMPLETION)
+        completed = set(re.search(r'local commands="([^"]+)"', completion)[1].split())
+        self.assertEqual(manual_commands(page), commands)
+        self.assertEqual(completed, commands)
+        self.assertEqual(options(page.replace("\\-", "-")), options(text))
+        self.assertEqual(options(completion), options(text))
+
+    def test_manual_pages_render_without_warnings(self):
+        for name in ("vexlo.1", "vexlo-share.1", "vexlo-native-host.1"):
+            result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z",
+                                     os.path.join(PACKAGING, "man", name)],
+                                    env=dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ=""), capture_output=True,
+                                    text=True)
+            self.assertEqual((result.returncode, result.stderr), (0, ""), name)
+
+    @unittest.skipUnless(os.path.exists(BASH_COMPLETION), "bash-completion is not installed")
+    def test_completion(self):
+        cases = [
+            (["vexlo", "pa"], ["pause-all"]),
+            (["vexlo", "--h"], ["--headless", "--help"]),
+            (["vexlo", "--headless", "q"], ["quit"]),
+            (["vexlo", "add", "--"], ["--again", "--video"]),
+            (["vexlo", "add", "--video", "--a"], ["--again"]),
+            (["vexlo", "list", "-"], ["--json"]),
+            (["vexlo", "remove", "--f"], ["--files"]),
+            (["vexlo", "retry", "a"], ["all-failed"]),
+            (["vexlo", "components", ""], ["install"]),
+            (["vexlo", "components", "install", ""], []),
+            (["vexlo", "quit", ""], []),
+        ]
+        for words, expected in cases:
+            with self.subTest(line=" ".join(words)):
+                self.assertEqual(complete(words), expected)
 
 
 class Packaging(unittest.TestCase):
