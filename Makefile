@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: deps deps-run deps-test deps-bench configure build run test bench install format clean
+.PHONY: deps deps-run deps-test deps-bench configure build run test bench install package journey format clean
 
 deps: deps-test
 
@@ -42,6 +42,16 @@ bench: deps-bench configure
 # DESTDIR stages it elsewhere.
 install: build
 	cmake --install $(BUILD_DIR)
+
+# A Debian package, built with debhelper from this checkout into $(BUILD_DIR)/package.
+package:
+	@scripts/install-deps package
+	scripts/build-package $(BUILD_DIR)/package
+
+# Builds the package and installs it into a fresh Debian 12 tree, where it is used
+# as a person would (needs root and the Debian mirror; `make test` runs it too).
+journey: deps-test
+	tests/journey/journey.py --package-dir $(BUILD_DIR)/package
 
 format:
 	@scripts/install-deps format
