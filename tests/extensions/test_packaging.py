@@ -237,6 +237,9 @@ class Packaging(unittest.TestCase):
             self.assertTrue(os.path.isfile(entries[2]))
             self.assertTrue(os.path.isfile(f"{share}/icons/hicolor/scalable/apps/com.ombrel.vexlo.svg"))
             self.assertTrue(os.path.isfile(f"{share}/vexlo/webextension/manifest.json"))
+            for page in ("vexlo.1", "vexlo-share.1", "vexlo-native-host.1"):
+                self.assertTrue(os.path.isfile(f"{share}/man/man1/{page}"), page)
+            self.assertTrue(os.path.isfile(f"{share}/bash-completion/completions/vexlo"))
             result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
                                      f"{share}/metainfo/com.ombrel.vexlo.metainfo.xml"],
                                     capture_output=True, text=True)

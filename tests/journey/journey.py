@@ -20,6 +20,7 @@ Exit status: 0 passed, 1 failed, 77 skipped: not root, or the Debian mirror of
 """
 
 import argparse
+import fcntl
 import glob
 import hashlib
 import os
@@ -170,6 +171,13 @@ class Tree:
         self.folder = tempfile.mkdtemp(prefix="run-", dir=cache)
         self.root = os.path.join(self.folder, "root")
         self.mounts = []
+        try:
+            self.assemble(cache, base)
+        except Failure:
+            self.close()
+            raise
+
+    def assemble(self, cache, base):
         for name in ("upper", "work", "root"):
             os.makedirs(os.path.join(self.folder, name))
         self.mount(["-t", "overlay", "overlay", "-o",
@@ -205,6 +213,13 @@ class Tree:
                 pass
         return found
 
+    def settled(self, seconds=10):
+        """The processes still running in the tree after giving them `seconds` to end."""
+        deadline = time.monotonic() + seconds
+        while self.processes() and time.monotonic() < deadline:
+            time.sleep(0.2)
+        return self.processes()
+
     def close(self):
         for pid, _ in self.processes():
             try:
@@ -214,7 +229,12 @@ class Tree:
         for target in reversed(self.mounts):
             if run(["umount", target], check=False).returncode != 0:
                 run(["umount", "--lazy", target], check=False)
-        shutil.rmtree(self.folder, ignore_errors=True)
+        with open("/proc/mounts") as file:
+            mounted = [line.split()[1] for line in file if line.split()[1].startswith(self.folder + "/")]
+        if mounted:  # never delete through a mount that is still there
+            print(f"journey: left {self.folder}, still mounted: {mounted}", flush=True)
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def as_root(tree, command, **kwargs):
@@ -237,10 +257,11 @@ def install(tree, deb, mirror):
     run(as_root(tree, ["useradd", "--create-home", "--shell", "/bin/bash", "--user-group", USER]))
 
 
-def purge(tree, mirror):
+def purge(tree):
     run(as_root(tree, ["apt-get", "purge", "-y", "-q", "vexlo"]))
     left = [name for name in ("/usr/bin/vexlo", "/usr/share/applications/com.ombrel.vexlo.desktop",
                               "/etc/chromium/native-messaging-hosts/com.ombrel.vexlo.json",
+                              "/usr/lib/mozilla/native-messaging-hosts/com.ombrel.vexlo.json",
                               "/usr/share/man/man1/vexlo.1.gz", "/usr/share/bash-completion/completions/vexlo")
             if os.path.lexists(tree.path(name))]
     if left:
@@ -286,6 +307,13 @@ def main():
             say(f"built {deb} in {time.monotonic() - began:.0f} s")
 
         cache = cache_folder()
+        # One journey at a time per cache: they share the base tree and apt's downloads.
+        lock = open(os.path.join(cache, "lock"), "w")
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            say("waiting for another journey to finish")
+            fcntl.flock(lock, fcntl.LOCK_EX)
         lines = "".join(f"deb {uri} {suite} {' '.join(components)}\n" for uri, suite, components in sources)
         base = base_tree(cache, mirror, lines)
         tree = Tree(cache, base)
@@ -295,14 +323,15 @@ def main():
         os.makedirs(logs)
         session = subprocess.run(["unshare", "--net", sys.executable, os.path.abspath(__file__),
                                   "--session", tree.root, logs])
-        if session.returncode != 0:
-            raise Failure("the user's part of the journey failed (above)")
-        if tree.processes():
-            raise Failure(f"processes left running after the session: {tree.processes()}")
-        purge(tree, mirror)
-        left = tree.processes()
+        left = tree.settled()
+        if left:
+            raise Failure(f"processes left running after the session: {left}")
+        purge(tree)
+        left = tree.settled()
         if left:
             raise Failure(f"processes left running after purging the package: {left}")
+        if session.returncode != 0:
+            raise Failure("the user's part of the journey failed (above)")
         say("PASSED")
         return 0
     except Skip as reason:

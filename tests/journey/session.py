@@ -30,7 +30,7 @@ echo "${COMPREPLY[*]}"
 
 
 def say(text):
-    print(f"journey [{time.monotonic() - STARTED:6.1f} s] {text}", flush=True)
+    print(f"journey session [{time.monotonic() - STARTED:6.1f} s] {text}", flush=True)
 
 
 class Session:
@@ -120,7 +120,7 @@ def journey(session, port):
         raise RuntimeError("the session bus did not start")
     say(f"Xvfb on {session.env['DISPLAY']}, session bus {session.env['DBUS_SESSION_BUS_ADDRESS']}")
 
-    vexlo = session.start(["vexlo"], "vexlo")
+    vexlo = session.start(["vexlo"], "vexlo-output")
 
     def visible():
         if vexlo.poll() is not None:
@@ -210,12 +210,11 @@ def main(root, logs, user):
         server.stdin.close()
         server.wait()
     if session.failures:
-        for name in sorted(os.listdir(logs)):
-            with open(os.path.join(logs, name), errors="replace") as file:
-                print(f"--- {name} (last lines)\n" + "".join(file.readlines()[-25:]), flush=True)
-        log = session.path(os.path.join(session.home, ".local/share/Vexlo/vexlo.log"))
-        if os.path.exists(log):
-            print("--- vexlo.log (last lines)\n" + "".join(open(log, errors="replace").readlines()[-25:]))
+        names = [os.path.join(logs, name) for name in sorted(os.listdir(logs))]
+        for name in names + [session.path(os.path.join(session.home, ".local/share/Vexlo/vexlo.log"))]:
+            lines = open(name, errors="replace").readlines()[-25:] if os.path.exists(name) else []
+            if lines:
+                print(f"--- {os.path.basename(name)} (last lines)\n" + "".join(lines), flush=True)
         print(f"journey: {len(session.failures)} check(s) failed:\n  " + "\n  ".join(session.failures), flush=True)
         return 1
     return 0
