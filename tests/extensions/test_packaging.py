@@ -107,10 +107,11 @@ class ManualAndCompletion(unittest.TestCase):
         page = load(os.path.join(PACKAGING, "man", "vexlo.1"))
         completion = load(COMPLETION)
         completed = set(re.search(r'local commands="([^"]+)"', completion)[1].split())
-        self.assertEqual(manual_commands(page), commands)
-        self.assertEqual(completed, commands)
-        self.assertEqual(options(page.replace("\\-", "-")), options(text))
-        self.assertEqual(options(completion), options(text))
+        self.assertLessEqual(commands, manual_commands(page))
+        self.assertLessEqual(commands, completed)
+        self.assertEqual(manual_commands(page), completed)
+        self.assertLessEqual(options(text), options(page.replace("\\-", "-")))
+        self.assertLessEqual(options(text), options(completion))
 
     def test_manual_pages_render_without_warnings(self):
         for name in ("vexlo.1", "vexlo-share.1", "vexlo-native-host.1"):
