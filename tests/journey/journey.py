@@ -41,8 +41,9 @@ FIXTURES = os.path.join(REPOSITORY, "tests", "fixtures")
 SKIPPED = 77
 SUITE = "bookworm"
 # What a desktop user has besides the package: an X server to stand in for the
-# screen, a session bus, the desktop's opener, and the man, completion and entry tools.
-USER_TOOLS = ["xvfb", "dbus", "dbus-bin", "xdg-utils", "desktop-file-utils", "man-db", "bash-completion", "xdotool"]
+# screen, a session bus, and the man, completion and entry tools. xdg-open is not
+# among them: the package depends on it, so the journey shows that it comes along.
+USER_TOOLS = ["xvfb", "dbus", "dbus-bin", "desktop-file-utils", "man-db", "bash-completion", "xdotool"]
 USER = "journey"
 STARTED = time.monotonic()
 
