@@ -4,6 +4,7 @@ extension, the desktop entries, the per-user registration script, and the manual
 page and bash completion against what `vexlo --help` offers."""
 
 import base64
+import glob
 import hashlib
 import json
 import os
@@ -139,6 +140,45 @@ class ManualAndCompletion(unittest.TestCase):
         for words, expected in cases:
             with self.subTest(line=" ".join(words)):
                 self.assertEqual(complete(words), expected)
+
+
+class QmlDepends(unittest.TestCase):
+    """debian/qml-depends: the Debian packages a package must depend on for the QML its sources import."""
+
+    def qml_depends(self, qml, cmake="qt_add_qml_module(views URI Vexlo VERSION 1.0)\n"):
+        with tempfile.TemporaryDirectory() as sources:
+            with open(os.path.join(sources, "CMakeLists.txt"), "w") as file:
+                file.write(cmake)
+            with open(os.path.join(sources, "View.qml"), "w") as file:
+                file.write(qml)
+            return subprocess.run([os.path.join(REPOSITORY, "debian", "qml-depends"), sources], capture_output=True,
+                                  text=True)
+
+    @unittest.skipUnless(shutil.which("qtpaths6") and glob.glob("/usr/lib/*/qt6/qml/QtQuick/Controls/qmldir"),
+                         "the QML modules are not installed")
+    def test_packages_of_the_imports_and_what_they_load(self):
+        cases = [
+            # Fusion, picked at run time, is an optional import of Controls; its windows import QtQuick.Window.
+            ("import QtQuick\nimport QtQuick.Controls\n",
+             {"qml6-module-qtquick-controls", "qml6-module-qtquick-templates", "qml6-module-qtquick-window",
+              "qml6-module-qtquick"}),
+            ("import QtQuick.Layouts 1.15 as L\n  import QtQuick.Shapes\n", {"qml6-module-qtquick-layouts",
+                                                                              "qml6-module-qtquick-shapes"}),
+            ("import Vexlo\nimport \"../Shared\"\n", set()),
+        ]
+        for qml, expected in cases:
+            with self.subTest(qml=qml):
+                result = self.qml_depends(qml)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                packages = set(filter(None, result.stdout.strip().split(", ")))
+                self.assertLessEqual(expected, packages)
+                if not expected:
+                    self.assertEqual(packages, set())
+
+    def test_an_import_no_package_holds_fails(self):
+        result = self.qml_depends("import QtQuick.NoSuchModule\n")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("QtQuick.NoSuchModule", result.stderr)
 
 
 class Packaging(unittest.TestCase):
