@@ -59,7 +59,8 @@ def help_commands(text):
     """Subcommands named in a help text: `vexlo NAME` usage lines, or two-space indented command lines."""
     commands = set()
     for line in text.splitlines():
-        match = re.match(r"^(?:Usage:)?\s*vexlo\s+([a-z][a-z-]+)(?=\s|$)", line) or re.match(r"^  ([a-z][a-z-]+)(?=\s|$)", line)
+        match = (re.match(r"^(?:Usage:)?\s*vexlo\s+([a-z][a-z-]+)(?=\s|$)", line)
+                 or re.match(r"^  ([a-z][a-z-]+)(?=\s|$)", line))
         if match:
             commands.add(match[1])
     return commands
