@@ -1,6 +1,7 @@
 #include "app/DesktopShell.h"
 
 #include "app/AppDelegate.h"
+#include "intake/ClipboardWatcher.h"
 #include "ui/QmlPrompter.h"
 #include "ui/UiModule.h"
 
@@ -8,12 +9,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, QObject* parent)
+DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, ClipboardWatcher* watcher, QObject* parent)
     : QObject(parent)
     , m_delegate(delegate)
     , m_context(UiServices {delegate.manager(), delegate.settings(), delegate.paths(), prompter, m_clipboard,
                             delegate.fileManager(), delegate.clock()})
     , m_windows(m_engine, delegate.settings(), stateFile())
+    , m_updater(prompter)
+    , m_panelModel(m_context, watcher, &delegate.components())
+    , m_menuBar(m_engine, m_context, m_panelModel, m_updater)
 {
     UiModule::prepare(m_engine);
     prompter.attach(m_engine, delegate.clock());
@@ -26,6 +30,11 @@ DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, QObject
             m_windows.show(id);
     });
     connect(&m_windows, &WindowManager::windowClosed, this, &DesktopShell::windowClosed);
+    connect(&m_menuBar, &MenuBarPresenter::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    // Copied links that wait for a decision are offered in the panel, tray or not.
+    if (watcher)
+        connect(watcher, &ClipboardWatcher::confirmationRequested, &m_menuBar, &MenuBarPresenter::show);
 }
 
 DesktopShell::~DesktopShell() = default;
@@ -38,7 +47,9 @@ QString DesktopShell::stateFile()
 void DesktopShell::start(bool trayAvailable)
 {
     m_trayAvailable = trayAvailable;
-    if (!trayAvailable)
+    if (trayAvailable)
+        m_menuBar.install();
+    else
         m_windows.showMain();
 }
 

@@ -1,31 +1,38 @@
 #pragma once
 
+#include "app/MenuBarPresenter.h"
 #include "app/WindowManager.h"
+#include "engines/updates/UpdaterController.h"
 #include "platform/desktop/QtClipboard.h"
 #include "ui/AppContext.h"
+#include "ui/MenuBarModel.h"
 
 #include <QObject>
 #include <QQmlEngine>
 
 class AppDelegate;
+class ClipboardWatcher;
 class QmlPrompter;
 
 // The windows of a desktop session: the QML engine and its view models, the
-// window manager, the dialogs of the prompter, and what happens when Vexlo has no
-// tray icon to be found by.
+// window manager, the dialogs of the prompter, the tray item and its panel, and
+// what happens when Vexlo has no tray icon to be found by.
 class DesktopShell final : public QObject
 {
     Q_OBJECT
 
 public:
-    DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, QObject* parent = nullptr);
+    // The panel offers the links `watcher` keeps waiting; without one it never does.
+    DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, ClipboardWatcher* watcher, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(DesktopShell)
     ~DesktopShell() override;
 
-    // With no system tray to open it from, the main window shows at once.
+    // Vexlo lives in the tray; with no system tray to open it from, the main
+    // window shows at once instead.
     void start(bool trayAvailable);
 
     WindowManager& windows() { return m_windows; }
+    MenuBarPresenter& menuBar() { return m_menuBar; }
     QQmlEngine& engine() { return m_engine; }
 
     // Where window frames are kept between runs.
@@ -39,6 +46,9 @@ private:
     QQmlEngine m_engine;
     AppContext m_context;
     WindowManager m_windows;
+    UpdaterController m_updater;
+    MenuBarModel m_panelModel;
+    MenuBarPresenter m_menuBar;
     bool m_trayAvailable = true;
     bool m_toldStillRunning = false;
 };

@@ -172,7 +172,7 @@ int main(int argc, char** argv)
         desktopIntake = std::make_unique<DesktopIntake>(
             delegate.settings(), delegate.intake(), delegate.notifier(), delegate.clock());
         QObject::connect(&delegate, &AppDelegate::booted, desktopIntake.get(), &DesktopIntake::start);
-        shell = std::make_unique<DesktopShell>(delegate, dialogs);
+        shell = std::make_unique<DesktopShell>(delegate, dialogs, &desktopIntake->clipboardWatcher());
         shell->start(QSystemTrayIcon::isSystemTrayAvailable());
     }
 

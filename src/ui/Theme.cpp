@@ -21,6 +21,7 @@ const QColor purple(175, 82, 222);
 const QColor orange(255, 149, 0);
 const QColor mint(0, 199, 190);
 const QColor cyan(50, 173, 230);
+const QColor yellow(255, 204, 0);
 
 } // namespace
 
@@ -99,6 +100,17 @@ QColor Theme::progressColor(const QString& status) const
     if (status == u"failed"_s)
         return red;
     return cyan;
+}
+
+QColor Theme::named(const QString& name) const
+{
+    static const QHash<QString, QColor> colors {
+        {u"red"_s, red},       {u"pink"_s, pink},     {u"blue"_s, blue},     {u"teal"_s, teal},
+        {u"brown"_s, brown},   {u"indigo"_s, indigo}, {u"green"_s, green},   {u"gray"_s, gray},
+        {u"purple"_s, purple}, {u"orange"_s, orange}, {u"mint"_s, mint},     {u"cyan"_s, cyan},
+        {u"yellow"_s, yellow},
+    };
+    return colors.value(name, gray);
 }
 
 QColor Theme::alpha(const QColor& color, qreal opacity) const

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE QColor statusColor(const QString& status) const;
     // The progress bar's tint for a status.
     Q_INVOKABLE QColor progressColor(const QString& status) const;
+    // One of the design's named colours ("blue", "yellow", "purple", ...); grey for
+    // a name it lacks.
+    Q_INVOKABLE QColor named(const QString& name) const;
     // `color` at `opacity` (0…1).
     Q_INVOKABLE QColor alpha(const QColor& color, qreal opacity) const;
 

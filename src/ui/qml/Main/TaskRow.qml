@@ -23,6 +23,8 @@ Item {
 
     property bool compact: false
     property bool selected: false
+    // Rows that cannot be selected (the tray panel's) do not light up under the pointer.
+    property bool selectable: true
     property bool lastRow: true
 
     // A click, with Qt.KeyboardModifiers; a right click asks for the menu.
@@ -34,7 +36,7 @@ Item {
     Accessible.name: title
     Accessible.description: statusLabel
     Accessible.selected: selected
-    Accessible.selectable: true
+    Accessible.selectable: selectable
 
     Rectangle {
         anchors.fill: parent
@@ -44,7 +46,7 @@ Item {
         anchors.bottomMargin: 1
         radius: 10
         color: row.selected ? Theme.alpha(row.palette.windowText, 0.12)
-             : mouse.containsMouse ? Theme.alpha(row.palette.windowText, 0.04) : "transparent"
+             : row.selectable && mouse.containsMouse ? Theme.alpha(row.palette.windowText, 0.04) : "transparent"
     }
 
     MouseArea {
