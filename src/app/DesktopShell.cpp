@@ -47,9 +47,10 @@ QString DesktopShell::stateFile()
 void DesktopShell::start(bool trayAvailable)
 {
     m_trayAvailable = trayAvailable;
-    if (trayAvailable)
-        m_menuBar.install();
-    else
+    // A tray that comes up after Vexlo (a panel still starting with the session)
+    // takes the icon then.
+    m_menuBar.install();
+    if (!trayAvailable)
         m_windows.showMain();
 }
 

@@ -27,8 +27,8 @@ public:
     Q_DISABLE_COPY_MOVE(DesktopShell)
     ~DesktopShell() override;
 
-    // Vexlo lives in the tray; with no system tray to open it from, the main
-    // window shows at once instead.
+    // Vexlo lives in the tray; with no system tray to open it from at start, the
+    // main window shows at once as well.
     void start(bool trayAvailable);
 
     WindowManager& windows() { return m_windows; }
