@@ -83,7 +83,11 @@ void MenuBarPresenter::trayActivated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        if (isPanelOpen())
+        // Ctrl and a click is a right click for those who have one button.
+        if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+            close();
+            m_menu.popup(QCursor::pos());
+        } else if (isPanelOpen())
             close();
         else if (!m_closedByItself.isValid() || m_closedByItself.elapsed() > sameClickMs)
             show();

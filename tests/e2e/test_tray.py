@@ -2,8 +2,9 @@
 in the tray and opens no window; a click on its icon opens the panel beside the
 icon; a link typed into the panel's field downloads and its row shows there;
 Escape, a click elsewhere and a second click on the icon close the panel; the
-icon's menu ("Open Vexlo", its first entry) opens the main window; the panel's
-power button quits Vexlo."""
+icon's menu ("Open Vexlo", its first entry) opens the main window; Ctrl and a
+click open the menu too, and its Pause All pauses the download the panel lists;
+the panel's power button quits Vexlo."""
 
 import ctypes
 import re
@@ -150,7 +151,25 @@ def journey(session):
     session.key("Down", "Return")
     wait_for("the main window", lambda: main_window(session))
 
+    # Ctrl and a click open the same menu: Pause All, its third entry, pauses the
+    # download the panel then shows as paused.
+    slow = session.link("/gen/e2e/tray-slow.iso?size=20000000&rate=150000")
+    session.run_vexlo("add", slow)
     click_icon(session)
+    shown = wait_for("the panel with the new download", lambda: panel(session))
+    wait_for("tray-slow.iso to download",
+             lambda: row_status(shown, "tray-slow.iso") == "Downloading", timeout=30)
+    session.key("Escape")
+    closed(session, "Escape")
+    session.xdotool("keydown", "ctrl")
+    click_icon(session)
+    session.xdotool("keyup", "ctrl")
+    time.sleep(1)
+    session.key("Down", "Down", "Down", "Return")
+    click_icon(session)
+    shown = wait_for("the panel", lambda: panel(session))
+    wait_for("tray-slow.iso paused", lambda: row_status(shown, "tray-slow.iso") == "Paused", timeout=30)
+
     press(wait_for("the power button", lambda: find(panel(session), pyatspi.ROLE_PUSH_BUTTON, "Quit Vexlo")))
     try:
         vexlo.wait(20)
