@@ -1,12 +1,14 @@
 """A session on a desktop with a tray (trayer, an XEmbed tray host): Vexlo starts
-in the tray and opens no window; a click on its icon opens the panel beside the
-icon; a link typed into the panel's field downloads and its row shows there;
+in the tray and opens no window; a link copied in another program opens the panel
+by itself with its question, and its Download button downloads it; a click on the
+icon opens the panel beside the icon; a link typed into the panel's field downloads and its row shows there;
 Escape, a click elsewhere and a second click on the icon close the panel; the
 icon's menu ("Open Vexlo", its first entry) opens the main window; Ctrl and a
 click open the menu too, and its Pause All pauses the download the panel lists;
 the panel's power button quits Vexlo."""
 
 import ctypes
+import os
 import re
 import subprocess
 import sys
@@ -15,6 +17,8 @@ import time
 import pyatspi
 
 from desktop_session import JourneyFailed, find, find_all, press, run, showing, wait_for
+
+CLIPBOARD_OWNER = os.environ.get("VEXLO_CLIPBOARD_OWNER", "build/tests/vexlo-test-clipboard-owner")
 
 
 # A line of `xwininfo -root -tree` for one of Vexlo's windows: size and absolute place.
@@ -95,6 +99,31 @@ def row_status(window, title):
     return labels[0] if labels else None
 
 
+def ask_before_clipboard_downloads(session):
+    """The setting that keeps copied links waiting for the panel's question."""
+    folder = os.path.join(session.env["XDG_CONFIG_HOME"], "Vexlo")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Vexlo.conf"), "w") as settings:
+        settings.write("[General]\nclipboardAutoStart=false\n")
+
+
+def copy_until_offered(session, link):
+    """Copies `link` in another program, again while Vexlo is still starting, until
+    the panel opens by itself with its question."""
+    for _ in range(10):
+        owner = subprocess.Popen([CLIPBOARD_OWNER, link], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 env=session.env, text=True)
+        session.processes.append(owner)
+        if owner.stdout.readline().strip() != "ready":
+            raise JourneyFailed("the clipboard owner did not start")
+        try:
+            return wait_for("the panel with the copied link", lambda: panel(session), timeout=2)
+        except JourneyFailed:
+            owner.stdin.close()
+            owner.wait(5)
+    raise JourneyFailed("the copied link was never offered")
+
+
 def closed(session, what):
     wait_for("the panel to close after " + what, lambda: panel(session) is None, timeout=10)
 
@@ -102,6 +131,7 @@ def closed(session, what):
 def journey(session):
     session.start_file_server()
     start_tray(session)
+    ask_before_clipboard_downloads(session)
     vexlo = session.start_vexlo()
     session.application()
     icon = wait_for("Vexlo's tray icon", lambda: tray_icon(session))
@@ -110,6 +140,16 @@ def journey(session):
     if main_window(session) is not None or panel(session) is not None:
         raise JourneyFailed("a window opened at start although the desktop has a tray")
 
+    # A link copied in another program: the panel opens by itself and asks.
+    song = session.link("/gen/e2e/tray-song.mp3?size=200000")
+    shown = copy_until_offered(session, song)
+    wait_for("the question", lambda: find(shown, pyatspi.ROLE_LABEL, "Download the copied link?"))
+    press(find(shown, pyatspi.ROLE_PUSH_BUTTON, "Download"))
+    wait_for("the copied link's row", lambda: panel_rows(shown) == ["tray-song.mp3"], timeout=30)
+    wait_for("the question to go", lambda: find(shown, pyatspi.ROLE_LABEL, "Download the copied link?") is None)
+    session.key("Escape")
+    closed(session, "Escape")
+
     click_icon(session)
     shown = wait_for("the panel", lambda: panel(session))
     box = shown.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -117,15 +157,15 @@ def journey(session):
     if box.width != 272 or box.y < icon_y + icon_height or box.x + box.width > 1280 - 8:
         raise JourneyFailed("the panel is not beside its icon: %d,%d %dx%d under an icon at %d,%d"
                             % (box.x, box.y, box.width, box.height, icon_x, icon_y))
+    wait_for("the song to complete", lambda: row_status(shown, "tray-song.mp3") == "Completed", timeout=60)
     wait_for("the status line", lambda: find(shown, pyatspi.ROLE_LABEL, "Ready"))
-    wait_for("the empty state", lambda: find(shown, pyatspi.ROLE_LABEL, "No downloads yet"))
 
     # A link typed into the field downloads, and its row shows in the panel.
     notes = session.link("/gen/e2e/tray-notes.pdf?size=300000")
     session.click(wait_for("the link field", lambda: find(shown, pyatspi.ROLE_TEXT, "Paste a link…")))
     session.type(notes)
     session.key("Return")
-    wait_for("the row in the panel", lambda: panel_rows(shown) == ["tray-notes.pdf"], timeout=30)
+    wait_for("the row in the panel", lambda: panel_rows(shown) == ["tray-notes.pdf", "tray-song.mp3"], timeout=30)
     wait_for("the download to complete", lambda: row_status(shown, "tray-notes.pdf") == "Completed", timeout=60)
 
     session.key("Escape")
