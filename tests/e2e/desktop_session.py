@@ -218,7 +218,9 @@ class DesktopSession:
                              capture_output=True, text=True).stdout.split()
         if not ids:
             raise JourneyFailed("no X window named " + title)
-        self.xdotool("windowactivate", "--sync", ids[-1])
+        # The session has no window manager to activate windows: raise it and give
+        # it the X input focus directly.
+        self.xdotool("windowraise", ids[-1])
         self.xdotool("windowfocus", "--sync", ids[-1])
 
     def click(self, node, button=1):

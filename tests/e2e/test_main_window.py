@@ -50,7 +50,7 @@ def journey(session):
         raise JourneyFailed("the window refused the dropped link")
     wait_for("notes.pdf to complete", lambda: row_status(window, "notes.pdf") == "Completed", timeout=60)
 
-    slow = session.link("/gen/e2e/slow.iso?size=20000000&rate=200000")
+    slow = session.link("/gen/e2e/slow.iso?size=20000000&rate=20000")
     if not session.drag_links([slow], window):
         raise JourneyFailed("the window refused the second link")
     wait_for("slow.iso to download", lambda: row_status(window, "slow.iso") == "Downloading", timeout=60)

@@ -64,6 +64,21 @@ QStringList rowTitles(QQuickWindow* window)
     return titles;
 }
 
+// The rows that are visible among the list's items, those set aside for reuse included.
+QStringList visibleRowTitles(QQuickWindow* window)
+{
+    QStringList titles;
+    auto* list = qobject_cast<QQuickItem*>(find(window, u"taskList"_s));
+    auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return titles;
+    for (QQuickItem* item : content->childItems()) {
+        if (item->isVisible() && item->property("taskId").isValid())
+            titles << item->property("title").toString();
+    }
+    return titles;
+}
+
 // The dialogs the prompter has on screen.
 QList<QQuickWindow*> dialogs()
 {
@@ -272,6 +287,8 @@ private slots:
         // Filters and search, through the chips and the field.
         QVERIFY(clickNamed(window, u"filter_completed"_s));
         QTRY_COMPARE(rowTitles(window), QStringList {u"notes.pdf"_s});
+        // The row set aside for reuse is no longer seen, by eye or by a screen reader.
+        QCOMPARE(visibleRowTitles(window), QStringList {u"notes.pdf"_s});
         QVERIFY(clickNamed(window, u"filter_all"_s));
         find(window, u"searchField"_s)->setProperty("text", u"SLOW"_s);
         QTRY_COMPARE(rowTitles(window), QStringList {u"slow.iso"_s});

@@ -27,6 +27,10 @@ ListView {
         width: ListView.view.width
         selected: list.view.selectionRevision, list.view.isSelected(taskId)
         lastRow: index === list.count - 1
+        // A row set aside for reuse is only culled, which screen readers cannot see:
+        // hidden, it leaves the accessible list with its download.
+        ListView.onPooled: visible = false
+        ListView.onReused: visible = true
         onSelect: modifiers => {
             list.forceActiveFocus()
             list.view.click(index, modifiers)
