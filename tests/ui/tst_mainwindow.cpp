@@ -338,8 +338,8 @@ private slots:
         QVERIFY(openMenu(window, u"notes.pdf"_s));
         QVERIFY(clickNamed(window, u"menuRemoveWithFile"_s));
         QTRY_COMPARE(rowTitles(window), QStringList {u"slow.iso"_s});
-        QEXPECT_FAIL("", "open fault: offscreen, the file stays after this menu entry; not yet understood", Continue);
-        QTRY_VERIFY(!QFile::exists(file));
+        // The file goes once aria2 has let go of the job, which takes time on the manager's clock.
+        QVERIFY(m_ui->h.until([&] { return !QFile::exists(file); }));
 
         // Keyboard: the selected row leaves the list with Delete.
         click(window, row(window, u"slow.iso"_s));
