@@ -23,6 +23,8 @@ import pyatspi
 BIN = os.environ.get("VEXLO_BIN", "build/bin/vexlo")
 FIXTURES = os.environ.get("VEXLO_FIXTURES", "tests/fixtures")
 DRAG_SOURCE = os.environ.get("VEXLO_DRAG_SOURCE", "build/tests/vexlo-test-drag-source")
+# Qt's double-click interval (400 ms) with a margin.
+DOUBLE_CLICK_TIME = 0.5
 
 
 class JourneyFailed(AssertionError):
@@ -121,6 +123,7 @@ class DesktopSession:
         self.env["LC_ALL"] = "C.UTF-8"
         self.vexlo = None
         self.file_server_port = None
+        self.last_click = 0.0
 
     def __enter__(self):
         self._start_xvfb()
@@ -224,10 +227,15 @@ class DesktopSession:
         self.xdotool("windowfocus", "--sync", ids[-1])
 
     def click(self, node, button=1):
+        # Two clicks quicker than the double-click time are one double click to the
+        # program (a right double click opens no menu): a person's separate clicks
+        # are further apart.
+        time.sleep(max(0.0, self.last_click + DOUBLE_CLICK_TIME - time.monotonic()))
         x, y = centre(node)
         self.xdotool("mousemove", x, y)
         time.sleep(0.1)
         self.xdotool("click", button)
+        self.last_click = time.monotonic()
 
     def type(self, text):
         self.xdotool("type", "--delay", 20, text)
