@@ -45,7 +45,6 @@ public:
     // None until the panel first opens; it is kept from then on.
     QQuickWindow* panel() const;
     const QIcon& icon(bool active) const { return active ? m_activeIcon : m_idleIcon; }
-    PanelPlacement::Placement placement() const { return m_placement; }
 
 public slots:
     void close();

@@ -15,8 +15,6 @@ public:
     explicit UpdaterController(Prompter& prompter, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(UpdaterController)
 
-    // Whether this build can update itself.
-    bool isConfigured() const { return false; }
     // "Check for Updates…" in the tray menu and the settings.
     void checkForUpdates();
 

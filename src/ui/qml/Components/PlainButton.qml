@@ -12,7 +12,8 @@ AbstractButton {
     property real pointSize: 11
 
     implicitHeight: 24
-    implicitWidth: row.implicitWidth + 12
+    leftPadding: 6
+    rightPadding: 6
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     font.pointSize: Theme.pt(pointSize)
@@ -25,23 +26,26 @@ AbstractButton {
         color: button.down ? Theme.alpha(button.palette.windowText, 0.14)
              : button.hovered ? Theme.alpha(button.palette.windowText, 0.07) : "transparent"
     }
-    contentItem: Item {
-        RowLayout {
-            id: row
-            anchors.centerIn: parent
-            spacing: 4
-            SymbolIcon {
-                visible: button.symbol !== ""
-                symbol: button.symbol
-                Layout.preferredWidth: 13
-                Layout.preferredHeight: 13
-                color: button.palette.windowText
-            }
-            Label {
-                text: button.text
-                font: button.font
-                Accessible.ignored: true
-            }
+    // The spacers keep the title centred when the button is wider than it.
+    contentItem: RowLayout {
+        spacing: 4
+        Item {
+            Layout.fillWidth: true
+        }
+        SymbolIcon {
+            visible: button.symbol !== ""
+            symbol: button.symbol
+            Layout.preferredWidth: 13
+            Layout.preferredHeight: 13
+            color: button.palette.windowText
+        }
+        Label {
+            text: button.text
+            font: button.font
+            Accessible.ignored: true
+        }
+        Item {
+            Layout.fillWidth: true
         }
     }
 }

@@ -31,9 +31,10 @@ ChromeWindow {
     }
 
     component Separator: Rectangle {
+        id: line
         Layout.fillWidth: true
         Layout.preferredHeight: 1
-        color: Theme.alpha(panel.palette.windowText, 0.10)
+        color: Theme.alpha(line.palette.windowText, 0.10)
     }
 
     ColumnLayout {
@@ -52,7 +53,8 @@ ChromeWindow {
 
             Image {
                 source: "qrc:/vexlo/icons/com.ombrel.vexlo.svg"
-                sourceSize: Qt.size(24, 24)
+                sourceSize.width: 24
+                sourceSize.height: 24
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
                 Accessible.ignored: true
@@ -194,10 +196,11 @@ ChromeWindow {
                 id: rows
                 model: panel.menuModel.tasks
                 delegate: TaskRow {
+                    id: taskRow
                     objectName: "panelRow"
                     compact: true
                     selectable: false
-                    lastRow: index === rows.count - 1
+                    lastRow: taskRow.index === rows.count - 1
                     Layout.fillWidth: true
                 }
             }
