@@ -12,7 +12,8 @@ struct AddOutcome
         existing,
         // It was downloaded before and the file is still there; nothing new was made.
         alreadyDownloaded,
-        // Not a link Vexlo can download, or its torrent file could not be read.
+        // Not a link Vexlo can download, a header value with a line break in it, or its
+        // torrent file could not be read.
         refused,
     };
 

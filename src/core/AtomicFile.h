@@ -8,6 +8,7 @@
 // renamed over the old one, then the folder flushed so the rename itself sticks.
 namespace AtomicFile {
 
-bool write(const QString& path, const QByteArray& content);
+// `error`, when given, receives the system's reason of a failure.
+bool write(const QString& path, const QByteArray& content, QString* error = nullptr);
 
 } // namespace AtomicFile

@@ -5,6 +5,7 @@
 #include "engines/support/Log.h"
 #include "engines/support/Paths.h"
 #include "engines/tools/BinaryManager.h"
+#include "platform/Notifier.h"
 #include "platform/SleepInhibitor.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ DownloadManager::DownloadManager(AppSettings& settings, const Paths& paths, Cloc
     , m_uploadHistory(historyLength, 0.0)
 {
     connect(&m_desktop.network, &NetworkMonitor::onlineChanged, this, &DownloadManager::countersChanged);
+    m_store.setReporter([this](const std::optional<QString>& problem) { reportStorage(problem); });
 }
 
 DownloadManager::~DownloadManager() = default;
@@ -74,6 +76,8 @@ void DownloadManager::shutdown()
 void DownloadManager::load()
 {
     TaskStore::Loaded loaded = m_store.load();
+    if (!loaded.problems.isEmpty())
+        reportStorage(loaded.problems.join(u'\n'));
     m_activity = std::move(loaded.activity);
     if (loaded.tasks) {
         m_tasks = std::move(*loaded.tasks);
@@ -190,4 +194,15 @@ void DownloadManager::scheduleSave()
 void DownloadManager::saveNow()
 {
     m_store.saveNow();
+}
+
+void DownloadManager::reportStorage(const std::optional<QString>& problem)
+{
+    const QString text = problem.value_or(QString());
+    if (text == m_storageError)
+        return;
+    m_storageError = text;
+    emit storageErrorChanged();
+    if (problem)
+        m_desktop.notifier.post(Notifier::Notification {QStringLiteral("storage"), tr("Vexlo has a problem with its saved downloads"), *problem, QString()});
 }

@@ -44,6 +44,8 @@ class DownloadManager final : public QObject
     Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged)
     Q_PROPERTY(int smartUploadCapKB READ smartUploadCapKB NOTIFY smartUploadCapKBChanged)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY countersChanged)
+    // Why the list of downloads could not be read or saved; empty while all is well.
+    Q_PROPERTY(QString storageError READ storageError NOTIFY storageErrorChanged)
 
 public:
     // Room left on a disk for everything else, beside a download or an unpacked archive.
@@ -119,6 +121,7 @@ public:
 
     bool engineReady() const { return m_engineReady; }
     QString engineError() const { return m_engineError; }
+    QString storageError() const { return m_storageError; }
     qint64 totalDownloadSpeed() const { return m_totalDownloadSpeed; }
     qint64 totalUploadSpeed() const { return m_totalUploadSpeed; }
     QList<double> downloadHistory() const { return m_downloadHistory; }
@@ -145,6 +148,7 @@ signals:
     void toolsPrepared();
     void engineReadyChanged();
     void engineErrorChanged();
+    void storageErrorChanged();
     void totalsChanged();
     void countersChanged();
     // Row-level changes of tasks(), so a list view redraws only what changed.
@@ -166,6 +170,8 @@ private:
     void modify(int row, Edit edit);
 
     void load();
+    // Shows a problem with the stored list (none when it is over) and tells the user of a new one.
+    void reportStorage(const std::optional<QString>& problem);
     Aria2LaunchConfig aria2Config() const;
     void restoreAfterLaunch();
     QCoro::Task<> startEngineTask(QUuid id);
@@ -183,6 +189,8 @@ private:
 
     void markCompleted(int row, const QStringList& aria2Files);
     QString organize(const QString& file, const QString& name);
+    // Removes the task's own folder in .Incomplete once it is empty.
+    void releaseFolder(const DownloadTask& task) const;
     // Whether `bytes` more fit in `folder` and leave the margin; true when nobody can tell.
     bool hasRoomFor(const QString& folder, qint64 bytes) const;
     void extractArchive(const QString& archive, const QUuid& taskId);
@@ -218,6 +226,7 @@ private:
     TaskStore m_store;
     bool m_engineReady = false;
     QString m_engineError;
+    QString m_storageError;
     qint64 m_totalDownloadSpeed = 0;
     qint64 m_totalUploadSpeed = 0;
     QList<double> m_downloadHistory;

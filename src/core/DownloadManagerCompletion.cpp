@@ -76,7 +76,8 @@ void DownloadManager::markCompleted(int row, const QStringList& aria2Files)
         QString name = QFileInfo(file).fileName();
         if (m_tasks[row].partialSuffix.value_or(false) && name.endsWith(u".vexlo"_s))
             name.chop(6);
-        const QString placed = organize(file, name);
+        const QString placed = organize(file, SafeFileName::withoutBidiControls(name));
+        releaseFolder(m_tasks[row]);
         const QString placedName = QFileInfo(placed).fileName();
         modify(row, [&](DownloadTask& task) {
             task.filePath = placed;
@@ -115,15 +116,26 @@ QString DownloadManager::organize(const QString& file, const QString& name)
     if (QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(target) && info.fileName() == name)
         return file;
     const QString destination = Paths::uniqueDestination(target + u'/' + name);
-    if (!QFile::rename(file, destination)) {
-        const QByteArray line = "Vexlo: move failed " + file.toUtf8() + " -> " + destination.toUtf8();
-        qWarning("%s", line.constData());
-        std::printf("%s\n", line.constData());
+    // Never over a file of that name that appeared meanwhile: QFile refuses to replace one.
+    QFile moving(file);
+    if (!moving.rename(destination)) {
+        const QString line = u"move failed "_s + file + u" -> "_s + destination + u": "_s + moving.errorString();
+        Log::write(line);
+        const QByteArray printed = "Vexlo: " + line.toUtf8();
+        qWarning("%s", printed.constData());
+        std::printf("%s\n", printed.constData());
         std::fflush(stdout);
         return file;
     }
     QFile::remove(file + u".aria2"_s);
     return destination;
+}
+
+void DownloadManager::releaseFolder(const DownloadTask& task) const
+{
+    // Only a folder of the task's own in .Incomplete goes, and only once nothing is left in it.
+    if (task.directory && QDir::cleanPath(QFileInfo(*task.directory).absolutePath()) == QDir::cleanPath(m_paths.incomplete()))
+        QDir().rmdir(*task.directory);
 }
 
 void DownloadManager::extractArchive(const QString& archive, const QUuid& taskId)

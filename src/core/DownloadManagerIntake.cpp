@@ -22,6 +22,15 @@ QString torrentFilePath(const QString& link)
     return link.startsWith(u"file://"_s) ? QUrl(link).toLocalFile() : link;
 }
 
+// A value sent as an HTTP header: a line break in it would end the header and start
+// another one of the sender's choosing.
+bool isHeaderSafe(const std::optional<QString>& value)
+{
+    return !value || std::none_of(value->cbegin(), value->cend(), [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == u'\0';
+    });
+}
+
 // A private copy, so the task keeps working when the user deletes or moves the file they added.
 std::optional<QString> copyTorrent(const QString& path)
 {
@@ -41,6 +50,8 @@ QCoro::Task<AddOutcome> DownloadManager::add(AddRequest request)
     const auto kind = LinkClassifier::kind(link, request.forceVideo.value_or(false));
     if (!kind)
         co_return AddOutcome::refused(tr("Not a link Vexlo can download"));
+    if (!isHeaderSafe(request.cookies) || !isHeaderSafe(request.userAgent) || !isHeaderSafe(request.referrer))
+        co_return AddOutcome::refused(tr("Cookies, referrer and user agent cannot hold line breaks"));
 
     for (const DownloadTask& task : std::as_const(m_tasks)) {
         if (task.source == link && task.status != DownloadStatus::completed && task.status != DownloadStatus::failed)
@@ -174,7 +185,8 @@ QCoro::Task<> DownloadManager::addMetalink(QString path)
     QPointer self(this);
     if (!m_engineReady)
         co_return;
-    const QString directory = m_paths.incomplete();
+    // The files of one metalink share a folder, apart from every other download's.
+    const QString directory = m_paths.incomplete() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonObject options;
     options.insert(u"dir"_s, directory);
     const QStringList gids = co_await m_aria2.addMetalink(path, options);
@@ -290,8 +302,10 @@ QCoro::Task<Expected<QString, Aria2EngineError>> DownloadManager::createJob(Down
     options.insert(u"gid"_s, Aria2Engine::makeGID());
     switch (task.kind) {
     case DownloadKind::http: {
+        // A folder of its own: two servers may well give their files the same name, and
+        // aria2 would otherwise continue, or overwrite, the other task's file.
         if (!task.directory)
-            task.directory = m_paths.incomplete();
+            task.directory = m_paths.incomplete() + u'/' + task.id.toString(QUuid::WithoutBraces);
         options.insert(u"dir"_s, *task.directory);
         if (task.suggestedFilename && !task.suggestedFilename->isEmpty()) {
             const QString suffix = task.partialSuffix.value_or(false) ? u".vexlo"_s : QString();

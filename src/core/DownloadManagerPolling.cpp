@@ -182,10 +182,11 @@ void DownloadManager::applyNames(const Aria2Status& status, int row)
         name.chop(6);
     if (name.isEmpty() || task.suggestedFilename == name)
         return;
+    const QString shown = SafeFileName::withoutBidiControls(name);
     modify(row, [&](DownloadTask& t) {
         t.suggestedFilename = name;
-        t.title = name;
-        t.category = FileCategories::from(name);
+        t.title = shown;
+        t.category = FileCategories::from(shown);
     });
     scheduleSave();
 }
@@ -195,8 +196,15 @@ void DownloadManager::handleAria2Error(int row, const Aria2Status& status)
     const std::optional<QString>& code = status.errorCode;
     const bool networkProblem = Aria2Engine::isNetworkError(code) || !isOnline();
     const DownloadTask& task = m_tasks[row];
+    // aria2 cannot create a file under a server's name longer than a file name may be;
+    // the name is the task's suggestion by now, and a new job asks for it cut to size.
+    const bool overlongName = task.kind == DownloadKind::http && task.suggestedFilename
+        && SafeFileName::forEngine(*task.suggestedFilename).size() < task.suggestedFilename->size()
+        && !status.filePaths.isEmpty() && lastPathComponent(status.filePaths.first()) == *task.suggestedFilename;
     bool retry = false;
-    if (task.retryCount >= m_settings.maxRetries())
+    if (overlongName)
+        retry = true;
+    else if (task.retryCount >= m_settings.maxRetries())
         retry = false;
     else if (networkProblem)
         retry = true;
@@ -221,15 +229,16 @@ void DownloadManager::handleAria2Error(int row, const Aria2Status& status)
     // every poll until then would report the same error again and count it as another.
     if (const std::optional<QString> failedGid = m_tasks[row].gid)
         m_aria2.remove(*failedGid);
-    modify(row, [online](DownloadTask& t) {
-        ++t.retryCount;
+    modify(row, [online, overlongName](DownloadTask& t) {
+        if (!overlongName)
+            ++t.retryCount;
         t.status = online ? DownloadStatus::queued : DownloadStatus::waitingNetwork;
         t.downloadSpeed = 0;
         t.gid.reset();
     });
     scheduleSave();
     const QUuid id = m_tasks[row].id;
-    const auto delay = std::chrono::seconds(std::min(5 * m_tasks[row].retryCount, 60));
+    const auto delay = std::chrono::seconds(overlongName ? 0 : std::min(5 * m_tasks[row].retryCount, 60));
     QPointer self(this);
     m_clock.schedule(delay, [self, id] {
         if (!self)
@@ -327,6 +336,8 @@ void DownloadManager::remove(const QUuid& id, bool withFiles)
             co_await self->m_aria2.remove(*task.gid);
         if (withFiles)
             deleteFiles(task);
+        if (self)
+            self->releaseFolder(task);
         if (task.kind == DownloadKind::torrent)
             QFile::remove(task.source);
     }(this, task, withFiles);

@@ -3,6 +3,7 @@
 #include "core/DownloadManager.h"
 
 #include "core/AppSettings.h"
+#include "engines/support/Log.h"
 #include "engines/support/Paths.h"
 #include "engines/tools/BinaryManager.h"
 #include "platform/QualityAsker.h"
@@ -83,6 +84,23 @@ void DownloadManager::handleVideo(const VideoEvent& event, const QUuid& id)
     if (const auto* title = std::get_if<VideoTitle>(&event)) {
         modify(*row, [&](DownloadTask& task) { task.title = title->text; });
     } else if (const auto* file = std::get_if<VideoFile>(&event)) {
+        // Only a file in the video's own folder is the task's: any other would be
+        // verified, revealed and trashed as if it were.
+        const std::optional<QString>& directory = m_tasks[*row].directory;
+        if (!directory || !Paths::isInside(file->path, *directory)) {
+            m_video.stop(id);
+            modify(*row, [](DownloadTask& task) {
+                task.status = DownloadStatus::failed;
+                task.errorMessage = tr("yt-dlp reported a file outside the download folder");
+                task.downloadSpeed = 0;
+            });
+            Log::write(u"failed "_s + m_tasks[*row].title + u": file outside the download folder: "_s
+                       + Log::redact(file->path));
+            pumpVideoQueue();
+            scheduleSave();
+            updateSleepAssertion();
+            return;
+        }
         modify(*row, [&](DownloadTask& task) { task.filePath = file->path; });
     } else if (const auto* progress = std::get_if<VideoProgress>(&event)) {
         const DownloadStatus status = m_tasks[*row].status;
@@ -108,6 +126,9 @@ void DownloadManager::handleVideo(const VideoEvent& event, const QUuid& id)
             task.downloadSpeed = 0;
         });
     } else if (const auto* finished = std::get_if<VideoFinished>(&event)) {
+        // Failed already, for a file it named outside its folder.
+        if (m_tasks[*row].status == DownloadStatus::failed)
+            return;
         modify(*row, [](DownloadTask& task) { task.downloadSpeed = 0; });
         if (finished->success) {
             markCompleted(*row, {});

@@ -26,6 +26,12 @@ QString truncatedToBytes(const QString& name, qsizetype maxBytes)
     return base + extension;
 }
 
+bool isBidiControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+}
+
 } // namespace
 
 namespace SafeFileName {
@@ -36,12 +42,22 @@ QString forEngine(const QString& suggested, const QString& suffix)
     QString name;
     name.reserve(suggested.size());
     for (const QChar c : suggested) {
-        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f || isBidiControl(c);
         name += control || replaced.contains(c) ? u'_' : c;
     }
     if (name.isEmpty() || name == u"." || name == u"..")
         name = QStringLiteral("_");
     return truncatedToBytes(name, maxNameBytes - controlFileBytes - suffix.toUtf8().size()) + suffix;
+}
+
+QString withoutBidiControls(const QString& name)
+{
+    QString cleaned = name;
+    for (QChar& c : cleaned) {
+        if (isBidiControl(c))
+            c = u'_';
+    }
+    return cleaned;
 }
 
 } // namespace SafeFileName

@@ -57,13 +57,17 @@ std::optional<HTTPRequest> HTTPRequest::parse(QByteArrayView buffer, qint64* req
         return std::nullopt;
     }
 
+    static const QStringList singular {u"origin"_s, u"host"_s, u"content-length"_s};
     HTTPRequest request;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(u':');
         if (colon < 0)
             continue;
-        request.headers.insert(
-            lines[i].first(colon).toString().toLower(), trimmedOfSpacesAndTabs(lines[i].sliced(colon + 1)));
+        const QString name = lines[i].first(colon).toString().toLower();
+        if (name.isEmpty() || name.contains(u' ') || name.contains(u'\t')
+            || (singular.contains(name) && request.headers.contains(name)))
+            request.malformedHeaders = true;
+        request.headers.insert(name, trimmedOfSpacesAndTabs(lines[i].sliced(colon + 1)));
     }
 
     const qint64 bodyStart = blank + headerEnd.size();

@@ -16,13 +16,18 @@ struct HTTPRequest
     QString method;
     // Second word of the request line, without its query.
     QString path;
-    // Names lower-cased, values trimmed of spaces and tabs; a later duplicate wins.
+    // Names lower-cased, values trimmed of spaces and tabs; a later duplicate wins
+    // (for the headers that may not repeat, see malformedHeaders).
     QHash<QString, QString> headers;
     QByteArray body;
     // Content-Length was neither empty nor a plain decimal number (a sign, letters,
     // a fraction). Such a body cannot be framed, so the request ends with its
     // header block and must be refused rather than read as an empty body.
     bool invalidContentLength = false;
+    // A header name held white space (as in "Origin : x"), or Origin, Host or
+    // Content-Length came more than once. Which of two values counts is anybody's
+    // guess, so such a request must be refused whole.
+    bool malformedHeaders = false;
 
     QString header(const QString& lowerCaseName) const { return headers.value(lowerCaseName); }
 

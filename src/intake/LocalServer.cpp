@@ -258,6 +258,8 @@ QCoro::Task<> LocalServer::serve(LocalServerConnection* connection, HTTPRequest 
 
 QCoro::Task<QByteArray> LocalServer::respond(HTTPRequest request, quint16 localPort)
 {
+    if (request.malformedHeaders)
+        co_return layout(badRequest(), {});
     const QString origin = request.header(u"origin"_s);
     const QString& method = request.method;
     const QString& path = request.path;

@@ -424,24 +424,100 @@ private slots:
         QCOMPARE(after, downloadsBefore);
     }
 
-    // aria2 cannot create a file under a server's name longer than a file name may be;
-    // the attempt fails, and a retry asks for the name cut to size.
-    void overlongServerNameIsCutOnRetry()
+    // aria2 cannot create a file under a server's name longer than a file name may be:
+    // the download goes on at once under the name cut to size, its extension kept.
+    void overlongServerNameIsCut_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("300 ASCII bytes") << QString(296, u'n') + u".txt"_s << QString(239, u'n') + u".txt"_s;
+        // 270 bytes in UTF-8, though only 94 characters.
+        QTest::newRow("90 CJK characters") << QString(90, QChar(0x6f22)) + u".txt"_s << QString(79, QChar(0x6f22)) + u".txt"_s;
+    }
+
+    void overlongServerNameIsCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cut);
         QVERIFY(m_h->boot());
         const QString path = genPath(u"attachment"_s);
-        const QString name = QString(296, u'n') + u".txt"_s;
-        const QUuid id = m_h->add(link(path + u"?size=65536&cd="_s + name)).task->id;
-        QVERIFY(m_h->reaches(id, DownloadStatus::failed));
-        QVERIFY(!m_h->task(id)->errorMessage->isEmpty());
-        QCOMPARE(m_h->task(id)->title, name);
-        QCOMPARE(ManagerHarness::filesBelow(m_h->base()), QStringList());
-
-        m_h->manager->resume(id);
+        const QString query = u"?size=65536&cd="_s + QString::fromLatin1(QUrl::toPercentEncoding(name));
+        const QUuid id = m_h->add(link(path + query)).task->id;
         QVERIFY(m_h->reaches(id, DownloadStatus::completed));
         const DownloadTask done = *m_h->task(id);
-        QCOMPARE(done.filePath, std::optional(m_h->base() + u"/Documents/"_s + QString(239, u'n') + u".txt"_s));
+        QCOMPARE(done.filePath, std::optional(m_h->base() + u"/Documents/"_s + cut));
+        QCOMPARE(done.retryCount, 0);
         QVERIFY(ManagerHarness::read(*done.filePath) == content(path, smallSize));
+    }
+
+    // Cookies, user agent and referrer travel as request headers: a line break in one
+    // would let the sender add headers of its own. Such a request adds nothing.
+    void headerValuesWithLineBreaksAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("cookies, CR LF") << u"cookies"_s << u"a=1\r\nX-Cookie-Inj: 1"_s;
+        QTest::newRow("cookies, LF") << u"cookies"_s << u"a=1\nX-Cookie-Inj: 1"_s;
+        QTest::newRow("user agent, CR") << u"userAgent"_s << u"Agent\rX-UA-Inj: 1"_s;
+        QTest::newRow("referrer, LF") << u"referrer"_s << u"https://a.example/\nX-Ref-Inj: 1"_s;
+    }
+
+    void headerValuesWithLineBreaksAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QVERIFY(m_h->boot());
+        const QString path = genPath(u"injected.bin"_s);
+        AddRequest request;
+        request.url = link(path + u"?size=1000"_s);
+        if (field == u"cookies"_s)
+            request.cookies = value;
+        else if (field == u"userAgent"_s)
+            request.userAgent = value;
+        else
+            request.referrer = value;
+        const AddOutcome outcome = m_h->add(request);
+        QCOMPARE(outcome.kind, AddOutcome::Kind::refused);
+        QCOMPARE(outcome.reason, u"Cookies, referrer and user agent cannot hold line breaks"_s);
+        QVERIFY(m_h->manager->tasks().isEmpty());
+        m_h->pass(2s);
+        QCOMPARE(getsFor(path), 0);
+    }
+
+    // Servers that all call their file "download", and a caller that gives two links the
+    // same name, all at once: each task downloads into a file of its own, and each
+    // finished file holds its own server's bytes.
+    void sameNameDownloadsKeepTheirOwnBytes()
+    {
+        QVERIFY(m_h->boot());
+        const qint64 size = 300000;
+        const QString query = u"?size=300000&rate=600000"_s;
+        QList<QPair<QUuid, QString>> started;
+        for (int i = 0; i < 6; ++i) {
+            const QString path = genPath(u"download"_s);
+            started.append({added(link(path + query)), path});
+            m_h->settle(50);
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QString path = genPath(u"file"_s + QString::number(i));
+            AddRequest request;
+            request.url = link(path + query);
+            request.filename = u"same.bin"_s;
+            started.append({m_h->add(request).task->id, path});
+        }
+        QSet<QString> placed;
+        for (const auto& [id, path] : std::as_const(started)) {
+            QVERIFY(!id.isNull());
+            QVERIFY(m_h->reaches(id, DownloadStatus::completed));
+            const DownloadTask done = *m_h->task(id);
+            QVERIFY(done.filePath);
+            QVERIFY2(ManagerHarness::read(*done.filePath) == content(path, size), qPrintable(*done.filePath));
+            placed.insert(*done.filePath);
+        }
+        QCOMPARE(placed.size(), started.size());
+        // Nothing left behind in .Incomplete, not even the tasks' own folders.
+        QCOMPARE(QDir(m_h->paths.incomplete()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 

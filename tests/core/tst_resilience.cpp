@@ -254,6 +254,28 @@ private slots:
         QCOMPARE(m_h->notifier.posted.size(), 2);
     }
 
+    // A folder where the list belongs: the program starts empty but says so, and what
+    // happens from then on is saved and back after a restart.
+    void unreadableListIsReportedAndLaterChangesAreKept()
+    {
+        const QString list = m_h->env.supportFolder() + u"/tasks.json"_s;
+        QVERIFY(QDir().mkpath(list + u"/inner"_s));
+        QVERIFY(m_h->boot());
+        QVERIFY2(m_h->manager->storageError().contains(u"tasks.json"_s), qPrintable(m_h->manager->storageError()));
+        QCOMPARE(m_h->notifier.posted.size(), 1);
+        QCOMPARE(m_h->notifier.posted.first().id, u"storage"_s);
+        QCOMPARE(m_h->notifier.posted.first().body, m_h->manager->storageError());
+        QVERIFY(m_h->log().contains(u"unreadable tasks.json kept as tasks.json.broken-"_s));
+
+        const QUuid id = added(link(genPath(u"after.bin"_s) + u"?size=1000"_s), true);
+        QVERIFY(!id.isNull());
+        m_h->pass(2s);
+        m_h->quit();
+        QVERIFY(m_h->boot());
+        QVERIFY(m_h->task(id));
+        QVERIFY(m_h->manager->storageError().isEmpty());
+    }
+
     void engineRecoveryContinuesDownloads()
     {
         QVERIFY(m_h->boot());

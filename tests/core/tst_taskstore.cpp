@@ -198,6 +198,92 @@ private slots:
         QVERIFY(readFile(m_environment.supportFolder() + u"/vexlo.log"_s)
                     .contains(QByteArray("unreadable " + file.toUtf8() + " kept as " + file.toUtf8() + ".broken-")));
     }
+
+    // A folder where a file belongs cannot be read: it is moved aside whole, the user
+    // hears of it, and the next saves write fresh files.
+    void folderInPlaceOfAFileIsKeptAsideAndReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("tasks") << u"tasks.json"_s;
+        QTest::newRow("activity") << u"activity.json"_s;
+    }
+
+    void folderInPlaceOfAFileIsKeptAsideAndReported()
+    {
+        QFETCH(QString, file);
+        const QString path = m_folder.filePath(file);
+        QVERIFY(QDir().mkpath(path + u"/inner"_s));
+        writeFile(path + u"/inner/keep"_s, "mine");
+        TaskStore store = makeStore();
+        const TaskStore::Loaded loaded = store.load();
+
+        const QString aside = path + u".broken-"_s + m_clock.now().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+        QCOMPARE(readFile(aside + u"/inner/keep"_s), QByteArray("mine"));
+        QCOMPARE(loaded.problems.size(), 1);
+        QVERIFY2(loaded.problems.first().contains(aside), qPrintable(loaded.problems.first()));
+        QCOMPARE(bool(loaded.tasks), file == u"tasks.json"_s);
+        if (loaded.tasks)
+            QVERIFY(loaded.tasks->isEmpty());
+
+        m_tasks = {task(u"a"_s)};
+        QVERIFY(store.saveNow());
+        const ActivityLog activity {{u"2025-03-07"_s, {1, 1}}};
+        QVERIFY(store.saveActivity(activity));
+        const TaskStore::Loaded again = makeStore().load();
+        QVERIFY(again.problems.isEmpty());
+        QCOMPARE(again.tasks, std::optional(m_tasks));
+        QCOMPARE(again.activity, activity);
+        Log::flush();
+        QVERIFY(readFile(m_environment.supportFolder() + u"/vexlo.log"_s)
+                    .contains(QByteArray("unreadable " + file.toUtf8() + " kept as " + file.toUtf8() + ".broken-")));
+    }
+
+    // Saves that fail are not taken for done: each failure is reported once, and the
+    // store tries again every second until the list and the activity are on disk.
+    void failingSavesAreReportedAndRetried()
+    {
+        TaskStore store = makeStore();
+        QList<std::optional<QString>> reports;
+        store.setReporter([&](const std::optional<QString>& problem) { reports << problem; });
+        // A folder that is not empty cannot be replaced by a file, not even by root.
+        QVERIFY(QDir().mkpath(store.tasksPath() + u"/inner"_s));
+        QVERIFY(QDir().mkpath(store.activityPath() + u"/inner"_s));
+        const auto settle = [&] {
+            store.waitForPendingWrites();
+            QCoreApplication::processEvents();
+        };
+
+        m_tasks = {task(u"a"_s)};
+        QVERIFY(!store.saveNow());
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first() && reports.first()->contains(u"tasks.json"_s));
+        const ActivityLog activity {{u"2025-03-07"_s, {5, 1}}};
+        QVERIFY(!store.saveActivity(activity));
+        QVERIFY(store.hasPendingSave());
+
+        m_tasks.prepend(task(u"b"_s));
+        for (int i = 0; i < 3; ++i) {
+            m_clock.advance(TaskStore::saveDelay);
+            settle();
+            QVERIFY(store.hasPendingSave());
+        }
+        QCOMPARE(reports.size(), 1);
+
+        QVERIFY(QDir(store.tasksPath()).removeRecursively());
+        QVERIFY(QDir(store.activityPath()).removeRecursively());
+        m_clock.advance(TaskStore::saveDelay);
+        settle();
+        QCOMPARE(reports.size(), 2);
+        QVERIFY(!reports.last());
+        QVERIFY(!store.hasPendingSave());
+        const TaskStore::Loaded loaded = makeStore().load();
+        QCOMPARE(loaded.tasks, std::optional(m_tasks));
+        QCOMPARE(loaded.activity, activity);
+        Log::flush();
+        const QByteArray log = readFile(m_environment.supportFolder() + u"/vexlo.log"_s);
+        QVERIFY(log.contains("save failed, trying again: tasks.json: "));
+        QVERIFY(log.contains("saved again"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskStore)

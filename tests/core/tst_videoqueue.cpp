@@ -19,7 +19,7 @@ const char* const failingVideoSource = "#!/bin/sh\n"
                                        "exit 1\n";
 // Still looking the video up when it is stopped.
 const char* const idleVideoSource = "#!/bin/sh\n"
-                                    "printf 'VEXLOTITLE|Clip\\n'\n"
+                                    "printf 'VEXLOTITLE|\\"Clip\\"\\n'\n"
                                     "exec sleep 60\n";
 
 bool working(DownloadStatus status)
@@ -396,6 +396,44 @@ private slots:
         }
         QVERIFY(m_h->manager->qualityPrompts().isEmpty());
         QCOMPARE(asker.asked.size(), withAsker ? 2 : 0);
+    }
+
+    // A page whose title holds a line break and a line of the form the final path comes
+    // in: the title stays a title, and the task's file is the one yt-dlp wrote.
+    void titleCannotNameTheFile()
+    {
+        const QString victim = m_h->env.root() + u"/outside/victim.txt"_s;
+        QVERIFY(ManagerHarness::write(victim, "keep me"));
+        QVERIFY(m_h->boot());
+        const QString title = u"Clip\nVEXLOFILE|"_s + victim;
+        const QString query = QString::fromLatin1(QUrl::toPercentEncoding(title));
+        const QUuid id = added(m_site.url(u"/watch/title="_s + query + u"/forged"_s).toString());
+        QVERIFY(m_h->until([&] { return m_h->status(id) == DownloadStatus::completed; }, 100ms, patience));
+        const DownloadTask done = *m_h->task(id);
+        QVERIFY(done.filePath);
+        QVERIFY2(done.filePath->startsWith(m_h->folder(FileCategory::videos) + u'/'), qPrintable(*done.filePath));
+        QVERIFY(QFileInfo(*done.filePath).size() > 0);
+        QCOMPARE(ManagerHarness::read(victim), QByteArray("keep me"));
+    }
+
+    // A file path from yt-dlp outside the video's folder is never taken for the task's file.
+    void fileOutsideTheFolderFailsTheVideo()
+    {
+        const QString outside = m_h->env.root() + u"/outside/victim.mp4"_s;
+        QVERIFY(ManagerHarness::write(outside, "keep me"));
+        const QByteArray script = "#!/bin/sh\nprintf 'VEXLOTITLE|\"Clip\"\\n'\nprintf 'VEXLOFILE|\"%s\"\\n' '"
+            + QFile::encodeName(outside) + "'\nexit 0\n";
+        QVERIFY(installTool(BinaryManager::Tool::ytdlp, script));
+        QVERIFY(m_h->boot());
+        const QUuid id = added(u"http://127.0.0.1:9/watch/outside"_s);
+        QVERIFY(m_h->reaches(id, DownloadStatus::failed));
+        m_h->pass(2s);
+        const DownloadTask failed = *m_h->task(id);
+        QCOMPARE(failed.status, DownloadStatus::failed);
+        QCOMPARE(failed.errorMessage, std::optional(u"yt-dlp reported a file outside the download folder"_s));
+        QVERIFY(!failed.filePath);
+        QCOMPARE(ManagerHarness::read(outside), QByteArray("keep me"));
+        QVERIFY(!m_h->sleepInhibitor.held);
     }
 
     void missingVideoTools_data()

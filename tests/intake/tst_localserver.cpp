@@ -411,6 +411,45 @@ private slots:
         }
     }
 
+    void malformedHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("malformed");
+
+        const QByteArray page = "Origin: https://evil.example\r\n";
+        const QByteArray extension = "Origin: chrome-extension://abc\r\n";
+        const QByteArray host = "Host: 127.0.0.1:$PORT\r\n";
+        // The requests come with a Host of their own.
+        QTest::newRow("one extension Origin and one Host") << extension << false;
+        QTest::newRow("a web Origin, then an extension's") << page + extension << true;
+        QTest::newRow("an extension Origin twice") << extension + extension << true;
+        QTest::newRow("Origin twice, told apart by case") << extension + "origin: chrome-extension://abc\r\n" << true;
+        QTest::newRow("Host twice") << host << true;
+        QTest::newRow("a space before the colon") << QByteArray("Origin : https://evil.example\r\n") << true;
+        QTest::newRow("a tab before the colon") << QByteArray("Origin\t: https://evil.example\r\n") << true;
+        QTest::newRow("a space in Host's name") << QByteArray("Host : 127.0.0.1:$PORT\r\n") << true;
+        QTest::newRow("Content-Length twice") << QByteArray("Content-Length: 0\r\n") << true;
+    }
+
+    // Headers a reader could take either way are refused whole: 400, nothing added.
+    void malformedHeaders()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, malformed);
+        useHandler();
+        const QByteArray body = "{\"url\":\"https://a.example/m.zip\"}";
+        const Reply reply = exchange(post("/add", body, headers));
+        if (malformed) {
+            QCOMPARE(reply.statusLine, "HTTP/1.1 400 Bad Request");
+            QCOMPARE(reply.headerLines, plainHeaders(reply));
+            QCOMPARE(reply.json(), object("{\"ok\":false}"));
+            QVERIFY(m_offered.isEmpty());
+        } else {
+            QCOMPARE(reply.statusLine, "HTTP/1.1 200 OK");
+            QCOMPARE(m_offered.size(), 1);
+        }
+    }
+
     void hostNames_data()
     {
         QTest::addColumn<QByteArray>("hostHeader");

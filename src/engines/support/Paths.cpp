@@ -44,6 +44,16 @@ QString Paths::uniqueDestination(const QString& wanted)
     }
 }
 
+bool Paths::isInside(const QString& path, const QString& folder)
+{
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/';
+    if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root))
+        return false;
+    const QString canonicalRoot = QFileInfo(folder).canonicalFilePath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() || canonicalRoot.isEmpty() || canonical.startsWith(canonicalRoot + u'/');
+}
+
 QString Paths::baseFolder() const
 {
     return m_settings.baseFolderPath();

@@ -20,6 +20,8 @@ public:
     static QString ensure(const QString& folder);
     // `wanted` if nothing exists there, else "name (n).ext" with the smallest free n.
     static QString uniqueDestination(const QString& wanted);
+    // Whether `path` lies below `folder`, as written and, where both exist, once links are followed.
+    static bool isInside(const QString& path, const QString& folder);
 
     QString baseFolder() const;
     QString incomplete() const;

@@ -9,6 +9,8 @@ namespace VideoArguments {
 namespace {
 
 // Progress, title and final path come as lines of our own, read by VideoOutputParser.
+// Title and path are printed as JSON strings: a page's title may hold a line break
+// and a line that looks like one of ours.
 const QString progressTemplate = QStringLiteral(
     "download:VEXLO|%(progress.downloaded_bytes)s|%(progress.total_bytes)s|%(progress.total_bytes_estimate)s"
     "|%(progress.speed)s|%(progress.eta)s");
@@ -53,13 +55,13 @@ QStringList download(const DownloadTask& task, const QString& directory, const Q
         QStringLiteral("--progress-template"),
         progressTemplate,
         QStringLiteral("--print"),
-        QStringLiteral("before_dl:VEXLOTITLE|%(title)s"),
+        QStringLiteral("before_dl:VEXLOTITLE|%(title)j"),
         // Printing makes yt-dlp quiet, post-processors included: this line, printed as the
         // post-processing stage begins, is all that tells the file is not final yet.
         QStringLiteral("--print"),
         QStringLiteral("post_process:VEXLOPROCESSING|%(id)s"),
         QStringLiteral("--print"),
-        QStringLiteral("after_move:VEXLOFILE|%(filepath)s"),
+        QStringLiteral("after_move:VEXLOFILE|%(filepath)j"),
         QStringLiteral("--embed-metadata"),
         QStringLiteral("-P"),
         directory,

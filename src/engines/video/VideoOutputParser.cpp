@@ -1,5 +1,7 @@
 #include "engines/video/VideoOutputParser.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <array>
@@ -25,6 +27,16 @@ const std::array<QString, 5> processingMarkers {
     QStringLiteral("[FixupM3u8]"),
 };
 
+// The JSON string after a marker; none when the rest of the line is anything else.
+std::optional<QString> jsonString(const QString& line, const QString& marker)
+{
+    const QJsonDocument document = QJsonDocument::fromJson("[" + line.mid(marker.size()).toUtf8() + "]");
+    const QJsonArray values = document.array();
+    if (values.size() != 1 || !values.first().isString())
+        return std::nullopt;
+    return values.first().toString();
+}
+
 std::optional<VideoEvent> parseProgress(const QString& line)
 {
     const QList<QStringView> pieces = QStringView(line).split(u'|');
@@ -44,10 +56,14 @@ std::optional<VideoEvent> parse(const QString& line)
 {
     if (line.startsWith(progressMarker))
         return parseProgress(line);
-    if (line.startsWith(titleMarker))
-        return VideoTitle {line.mid(titleMarker.size())};
-    if (line.startsWith(fileMarker))
-        return VideoFile {line.mid(fileMarker.size())};
+    if (line.startsWith(titleMarker)) {
+        const auto title = jsonString(line, titleMarker);
+        return title ? std::optional<VideoEvent>(VideoTitle {*title}) : std::nullopt;
+    }
+    if (line.startsWith(fileMarker)) {
+        const auto path = jsonString(line, fileMarker);
+        return path ? std::optional<VideoEvent>(VideoFile {*path}) : std::nullopt;
+    }
     if (line.startsWith(processingMarker))
         return VideoProcessing {};
     for (const QString& marker : processingMarkers) {

@@ -17,7 +17,7 @@ QStringList alwaysPresent(const QString& directory, int fragments)
         "--concurrent-fragments", QString::number(fragments), "--trim-filenames", "180", "--progress-template",
         "download:VEXLO|%(progress.downloaded_bytes)s|%(progress.total_bytes)s|%(progress.total_bytes_estimate)s"
         "|%(progress.speed)s|%(progress.eta)s",
-        "--print", "before_dl:VEXLOTITLE|%(title)s", "--print", "post_process:VEXLOPROCESSING|%(id)s", "--print", "after_move:VEXLOFILE|%(filepath)s", "--embed-metadata",
+        "--print", "before_dl:VEXLOTITLE|%(title)j", "--print", "post_process:VEXLOPROCESSING|%(id)s", "--print", "after_move:VEXLOFILE|%(filepath)j", "--embed-metadata",
         "-P", directory};
 }
 

@@ -64,13 +64,13 @@ private slots:
     {
         QVERIFY(installFake(R"(#!/bin/sh
 printf '[ExtractAudio] Destination: x.mp3\n' >&2
-printf 'VEXLOTITLE|Clip | one\n'
+printf 'VEXLOTITLE|"Clip | one"\n'
 printf 'VEXLO|10|NA|100|5.5|9\n'
 printf 'VEXLO|50|1'
 sleep 0.2
 printf '00|NA|5|1\n[download] 100%% of 100B\r\n\n'
-printf 'VEXLOFILE|/tmp/out/Clip [x].mp3\n'
-printf 'VEXLOTITLE|never finished'
+printf 'VEXLOFILE|"/tmp/out/Clip [x].mp3"\n'
+printf 'VEXLOTITLE|"never finished"'
 )"));
         VirtualClock clock;
         VideoEngine engine(clock);
@@ -131,10 +131,10 @@ printf 'VEXLOTITLE|never finished'
     void childGetsItsArgumentsAndEnvironment()
     {
         QVERIFY(installFake(R"(#!/bin/sh
-for argument in "$@"; do printf 'VEXLOFILE|%s\n' "$argument"; done
-printf 'VEXLOTITLE|PATH=%s\n' "$PATH"
-printf 'VEXLOTITLE|PYTHONUNBUFFERED=%s\n' "$PYTHONUNBUFFERED"
-printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
+for argument in "$@"; do printf 'VEXLOFILE|"%s"\n' "$argument"; done
+printf 'VEXLOTITLE|"PATH=%s"\n' "$PATH"
+printf 'VEXLOTITLE|"PYTHONUNBUFFERED=%s"\n' "$PYTHONUNBUFFERED"
+printf 'VEXLOTITLE|"HOME=%s"\n' "$HOME"
 )"));
         // The engine must set it, whatever the environment Vexlo was started from.
         const QByteArray unbuffered = qgetenv("PYTHONUNBUFFERED");
@@ -180,7 +180,7 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
     void stoppedChildrenAreNotReported()
     {
         // exec: the interrupt reaches sleep itself, which dies of it with a non-zero status.
-        QVERIFY(installFake("#!/bin/sh\necho 'VEXLOTITLE|ready'\nexec sleep 30\n"));
+        QVERIFY(installFake("#!/bin/sh\necho 'VEXLOTITLE|\"ready\"'\nexec sleep 30\n"));
         VirtualClock clock;
         VideoEngine engine(clock);
         EventRecorder first;
@@ -208,8 +208,8 @@ printf 'VEXLOTITLE|HOME=%s\n' "$HOME"
     void childIgnoringTheInterruptIsTerminatedAfterGrace()
     {
         QVERIFY(installFake(R"(#!/bin/sh
-trap 'echo "VEXLOTITLE|interrupted"' INT
-echo 'VEXLOTITLE|ready'
+trap 'echo "VEXLOTITLE|\"interrupted\""' INT
+echo 'VEXLOTITLE|"ready"'
 while :; do sleep 0.05; done
 )"));
         VirtualClock clock;
@@ -311,7 +311,7 @@ printf '{"title": "%s", "channel": "Chan", "_type": "playlist", "entries": [{}, 
     {
         const QString pidFile = m_environment.root() + QStringLiteral("/child.pid");
         QVERIFY(installFake(
-            "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\necho 'VEXLOTITLE|ready'\nexec sleep 30\n"));
+            "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\necho 'VEXLOTITLE|\"ready\"'\nexec sleep 30\n"));
         VirtualClock clock;
         auto engine = std::make_unique<VideoEngine>(clock);
         EventRecorder recorder;

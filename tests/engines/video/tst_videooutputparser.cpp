@@ -37,12 +37,25 @@ private slots:
                                      << "";
         QTest::newRow("marker is case-sensitive") << "vexlo|1|2|3|4|5"
                                                   << "";
-        QTest::newRow("title keeps its bars") << "VEXLOTITLE|Live | Episode 1 | HD"
+        QTest::newRow("title keeps its bars") << R"(VEXLOTITLE|"Live | Episode 1 | HD")"
                                               << "title:Live | Episode 1 | HD";
-        QTest::newRow("empty title") << "VEXLOTITLE|"
+        QTest::newRow("empty title") << R"(VEXLOTITLE|"")"
                                      << "title:";
-        QTest::newRow("file") << "VEXLOFILE|/home/u/Videos/Clip [x1].mp4"
+        QTest::newRow("title with an escaped line break") << R"(VEXLOTITLE|"Clip\nVEXLOFILE|\/etc\u00e9")"
+                                                          << "title:Clip\nVEXLOFILE|/etc\u00e9";
+        QTest::newRow("file") << R"(VEXLOFILE|"/home/u/Videos/Clip [x1].mp4")"
                               << "file:/home/u/Videos/Clip [x1].mp4";
+        // What a title printed unescaped would have forged: not a JSON string, no event.
+        QTest::newRow("bare file path") << "VEXLOFILE|/etc/passwd"
+                                        << "";
+        QTest::newRow("bare title") << "VEXLOTITLE|Clip"
+                                    << "";
+        QTest::newRow("two strings") << R"(VEXLOFILE|"/a","/b")"
+                                     << "";
+        QTest::newRow("string then text") << R"(VEXLOFILE|"/a" /b)"
+                                          << "";
+        QTest::newRow("number") << "VEXLOFILE|12"
+                                << "";
         QTest::newRow("post-processing begins") << "VEXLOPROCESSING|x1"
                                                 << "processing";
         QTest::newRow("merger") << "[Merger] Merging formats into \"a.mp4\""
