@@ -195,6 +195,7 @@ private:
     bool hasRoomFor(const QString& folder, qint64 bytes) const;
     void extractArchive(const QString& archive, const QUuid& taskId);
     void notifyCompleted(const DownloadTask& task);
+    void notifyNotUnpacked(const QUuid& taskId, const QString& name, const QString& reason);
     void recordActivity(qint64 bytes);
     static void deleteFiles(const DownloadTask& task);
     void updateSleepAssertion();

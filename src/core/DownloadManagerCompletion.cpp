@@ -6,8 +6,10 @@
 #include "engines/support/Log.h"
 #include "engines/support/Paths.h"
 #include "engines/tools/Unpacker.h"
+#include "platform/DiskSpace.h"
 #include "platform/FileManager.h"
 #include "platform/Notifier.h"
+#include "ui/Fmt.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDate>
@@ -154,16 +156,36 @@ void DownloadManager::extractArchive(const QString& archive, const QUuid& taskId
         const std::optional<qint64> needed = co_await measuring;
         if (!self)
             co_return;
-        if (needed && !self->hasRoomFor(QFileInfo(archive).absolutePath(), *needed)) {
-            Log::write(u"extract skipped "_s + name + u": needs "_s + QString::number(*needed) + u" bytes"_s);
+        const QString folder = QFileInfo(archive).absolutePath();
+        // What cannot be listed cannot be measured: it might hold anything.
+        if (!needed) {
+            Log::write(u"extract skipped "_s + name + u": the archive cannot be listed"_s);
+            self->notifyNotUnpacked(taskId, name, tr("the archive cannot be read"));
             co_return;
         }
-        QFuture<Unpacker::Result> unpacking =
-            QtConcurrent::run([archive, destination] { return Unpacker::extract(archive, destination); });
+        if (!self->hasRoomFor(folder, *needed)) {
+            Log::write(u"extract skipped "_s + name + u": needs "_s + QString::number(*needed) + u" bytes"_s);
+            self->notifyNotUnpacked(taskId, name, tr("needs %1 of free space").arg(Fmt::bytes(*needed)));
+            co_return;
+        }
+        // The listing may understate what comes out: the disk is watched while it does.
+        DiskSpace* const disk = self->m_desktop.diskSpace;
+        const auto roomLeft = [disk, folder] {
+            const auto available = disk ? disk->available(folder) : std::nullopt;
+            return !available || *available >= diskMargin;
+        };
+        QFuture<Unpacker::Result> unpacking = QtConcurrent::run(
+            [archive, destination, roomLeft] { return Unpacker::extract(archive, destination, roomLeft); });
         const Unpacker::Result result = co_await unpacking;
         if (!result.ok) {
             QDir(destination).removeRecursively();
-            Log::write(u"extract failed "_s + name + u": "_s + result.output.left(200));
+            if (result.stopped) {
+                Log::write(u"extract stopped "_s + name + u": the disk is nearly full"_s);
+                if (self)
+                    self->notifyNotUnpacked(taskId, name, tr("the disk is nearly full"));
+            } else {
+                Log::write(u"extract failed "_s + name + u": "_s + result.output.left(200));
+            }
             co_return;
         }
         const bool trashed = trash && QFile::moveToTrash(archive);
@@ -175,6 +197,16 @@ void DownloadManager::extractArchive(const QString& archive, const QUuid& taskId
             self->scheduleSave();
         }
     }(self, archive, *destination, trash, taskId);
+}
+
+void DownloadManager::notifyNotUnpacked(const QUuid& taskId, const QString& name, const QString& reason)
+{
+    m_desktop.notifier.post(Notifier::Notification {
+        u"unpack-"_s + taskId.toString(QUuid::WithoutBraces).toUpper(),
+        tr("Not unpacked"),
+        name + u": "_s + reason,
+        QString(),
+    });
 }
 
 void DownloadManager::notifyCompleted(const DownloadTask& task)

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,6 +41,14 @@ std::optional<QString> metadataFileName(const QString& magnet)
 QString lastPathComponent(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+// aria2 files a redirect it will not follow (to a file:// link, say) under its catch-all
+// error code, the one most passing faults share; no later try would follow it either.
+bool isRefusedRedirect(const Aria2Status& status)
+{
+    static const QRegularExpression refused(u"^(CUID#\\d+ - )?Redirect to .* failed\\."_s);
+    return status.errorMessage && refused.match(*status.errorMessage).hasMatch();
 }
 
 } // namespace
@@ -205,6 +214,8 @@ void DownloadManager::handleAria2Error(int row, const Aria2Status& status)
     if (overlongName)
         retry = true;
     else if (task.retryCount >= m_settings.maxRetries())
+        retry = false;
+    else if (isRefusedRedirect(status))
         retry = false;
     else if (networkProblem)
         retry = true;

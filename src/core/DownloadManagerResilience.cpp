@@ -68,14 +68,19 @@ bool DownloadManager::hasRoomFor(const QString& folder, qint64 bytes) const
 bool DownloadManager::pauseIfDiskFull(int row)
 {
     const DownloadTask& task = m_tasks[row];
-    if (task.totalBytes <= 0 || m_spaceChecked.contains(task.id) || !m_desktop.diskSpace)
+    if (!m_desktop.diskSpace)
         return false;
-    m_spaceChecked.insert(task.id);
     const auto available = m_desktop.diskSpace->available(task.directory.value_or(m_settings.baseFolderPath()));
     if (!available)
         return false;
-    const qint64 needed = task.totalBytes - task.completedBytes;
-    if (*available >= needed + diskMargin)
+    const qint64 needed = std::max<qint64>(0, task.totalBytes - task.completedBytes);
+    // The size a download declares is weighed once per start; after that the margin
+    // itself is watched, as a response may hold far more than it declared (a
+    // compressed body inflates as it is written).
+    const bool weighSize = task.totalBytes > 0 && !m_spaceChecked.contains(task.id);
+    if (weighSize)
+        m_spaceChecked.insert(task.id);
+    if (*available >= (weighSize ? needed : 0) + diskMargin)
         return false;
 
     const qint64 free = std::max<qint64>(0, *available);

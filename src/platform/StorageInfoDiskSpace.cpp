@@ -1,17 +1,17 @@
 #include "platform/StorageInfoDiskSpace.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 std::optional<qint64> StorageInfoDiskSpace::available(const QString& folder) const
 {
-    // The folder may not exist yet; its nearest existing parent is on the same volume.
-    QDir dir(folder);
-    while (!dir.exists() && !dir.isRoot()) {
-        if (!dir.cdUp())
-            break;
-    }
-    const QStorageInfo storage(dir.absolutePath());
+    // The folder may not exist yet, nor its parent; the nearest existing ancestor is on
+    // the same volume.
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!QFileInfo::exists(path) && path != u'/')
+        path = QFileInfo(path).absolutePath();
+    const QStorageInfo storage(path);
     if (!storage.isValid() || !storage.isReady())
         return std::nullopt;
     return storage.bytesAvailable();

@@ -13,6 +13,7 @@
 #include "platform/QualityAsker.h"
 
 #include <QEventLoop>
+#include <QMutex>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -20,18 +21,31 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 
-// Free space that a test decides; none means the volume cannot be read.
+// Free space that a test decides; none means the volume cannot be read. Asked from
+// the unpacking thread too, hence the lock.
 class FakeDiskSpace final : public DiskSpace
 {
 public:
     std::optional<qint64> bytes;
-    mutable QStringList askedFor;
+    // Answers instead of `bytes` when set.
+    std::function<std::optional<qint64>(const QString& folder)> answer;
 
     std::optional<qint64> available(const QString& folder) const override
     {
-        askedFor << folder;
-        return bytes;
+        QMutexLocker locker(&m_lock);
+        m_askedFor << folder;
+        return answer ? answer(folder) : bytes;
     }
+    // The folders asked about so far, in order.
+    QStringList askedFor() const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_askedFor;
+    }
+
+private:
+    mutable QMutex m_lock;
+    mutable QStringList m_askedFor;
 };
 
 class FakePowerControl final : public PowerControl

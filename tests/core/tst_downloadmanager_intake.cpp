@@ -450,6 +450,52 @@ private slots:
         QVERIFY(ManagerHarness::read(*done.filePath) == content(path, smallSize));
     }
 
+    // A right-to-left override makes "invoice\u202Efdp.exe" show as "invoiceexe.pdf":
+    // such characters never reach a file name, whoever named the file.
+    void bidiControlsAreReplacedInNames_data()
+    {
+        QTest::addColumn<bool>("fromServer");
+        QTest::newRow("named by the server") << true;
+        QTest::newRow("named by the caller") << false;
+    }
+
+    void bidiControlsAreReplacedInNames()
+    {
+        QFETCH(bool, fromServer);
+        QVERIFY(m_h->boot());
+        const QString name = u"invoice\u202Efdp.exe"_s;
+        const QString path = genPath(fromServer ? name : u"payload.bin"_s);
+        AddRequest request;
+        request.url = link(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + u"?size=65536"_s);
+        if (!fromServer)
+            request.filename = name;
+        const auto done = download(request);
+        QVERIFY(done);
+        QVERIFY(done->filePath);
+        QCOMPARE(QFileInfo(*done->filePath).fileName(), u"invoice_fdp.exe"_s);
+        QCOMPARE(done->title, u"invoice_fdp.exe"_s);
+        QVERIFY(ManagerHarness::read(*done->filePath) == content(path, smallSize));
+    }
+
+    // A redirect aria2 will not follow is no passing fault: the task fails at once, with
+    // aria2's reason, and is not tried again.
+    void redirectToALocalFileFailsAtOnce()
+    {
+        QVERIFY(m_h->boot());
+        const QString path = genPath(u"moved.bin"_s);
+        const QUuid id = added(link(path + u"?redirect=file:///etc/passwd"_s));
+        QVERIFY(m_h->reaches(id, DownloadStatus::failed));
+        const DownloadTask failed = *m_h->task(id);
+        QVERIFY2(failed.errorMessage && failed.errorMessage->contains(u"file:///etc/passwd"_s),
+                 qPrintable(failed.errorMessage.value_or(u"(none)"_s)));
+        QCOMPARE(failed.retryCount, 0);
+        // aria2's own quick tries aside, nobody asks again.
+        const int asked = getsFor(path);
+        m_h->pass(30s);
+        QCOMPARE(m_h->status(id), DownloadStatus::failed);
+        QCOMPARE(getsFor(path), asked);
+    }
+
     // Cookies, user agent and referrer travel as request headers: a line break in one
     // would let the sender add headers of its own. Such a request adds nothing.
     void headerValuesWithLineBreaksAreRefused_data()

@@ -40,6 +40,13 @@ const char* const makeArchives =
     "    f.write(b'Rar!\\x1a\\x07\\x00' + bytes(64))\n"
     "with zipfile.ZipFile(served + '/zeros.zip', 'w', zipfile.ZIP_DEFLATED) as z:\n"
     "    z.writestr('zeros.bin', bytes(100 * 1024 * 1024))\n"
+    "plain = io.BytesIO()\n"
+    "with tarfile.open(fileobj=plain, mode='w') as t:\n"
+    "    add(t, 'zeros.bin', bytes(32 * 1024 * 1024))\n"
+    "    add(t, 'more.bin', bytes(range(256)) * 4096)\n"
+    "packed = gzip.compress(plain.getvalue())\n"
+    "with open(served + '/truncated.tar.gz', 'wb') as f:\n"
+    "    f.write(packed[:len(packed) - 600])\n"
     "with open(served + '/broken.zip', 'wb') as f:\n"
     "    f.write(b'PK\\x03\\x04' + b'\\xff' * 200)\n"
     "with tarfile.open(served + '/hostile.tar', 'w') as t:\n"
@@ -195,16 +202,52 @@ private slots:
         QCOMPARE(ManagerHarness::read(*done->filePath), ManagerHarness::read(m_served.filePath(archive)));
     }
 
-    void brokenArchiveLeavesNoFolder()
+    void unlistableArchiveIsNotUnpacked_data()
     {
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("not an archive past its signature") << u"broken.zip"_s;
+        // 32 MiB of zeros, then an entry cut short: unpacking would write the zeros first.
+        QTest::newRow("tar.gz cut short") << u"truncated.tar.gz"_s;
+    }
+
+    // What cannot be listed cannot be measured against the free space: it is left
+    // packed, and the user is told.
+    void unlistableArchiveIsNotUnpacked()
+    {
+        QFETCH(QString, archive);
         QVERIFY(m_h->boot());
-        const auto done = download(u"broken.zip"_s);
+        const auto done = download(archive);
         QVERIFY(done);
-        QVERIFY(m_h->until([&] { return m_h->log().contains(u"extract failed broken.zip: "_s); }));
-        QCOMPARE(ManagerHarness::filesBelow(archives()), QStringList {u"broken.zip"_s});
-        QVERIFY(!QFileInfo::exists(archives() + u"/broken"_s));
+        const QString logged = u"extract skipped "_s + archive + u": the archive cannot be listed"_s;
+        QVERIFY(m_h->until([&] { return m_h->log().contains(logged); }));
+        QCOMPARE(ManagerHarness::filesBelow(archives()), QStringList {archive});
         QCOMPARE(m_h->task(done->id)->filePath, done->filePath);
         QCOMPARE(m_h->task(done->id)->status, DownloadStatus::completed);
+        QVERIFY(!m_h->log().contains(u"extract failed"_s));
+        const Notifier::Notification note = m_h->notifier.posted.last();
+        QCOMPARE(note.title, u"Not unpacked"_s);
+        QCOMPARE(note.body, archive + u": the archive cannot be read"_s);
+    }
+
+    // The listing fits, but the disk fills up meanwhile (another program, or entries
+    // bigger than the archive said): unpacking stops and leaves nothing behind.
+    void unpackingStopsWhenTheDiskFills()
+    {
+        FakeDiskSpace disk;
+        const QString folder = archives() + u"/zeros"_s;
+        disk.answer = [folder](const QString&) -> std::optional<qint64> {
+            return QFileInfo::exists(folder) ? DownloadManager::diskMargin - 1 : qint64(1) << 40;
+        };
+        QVERIFY(bootWith(*m_h, ManagerExtras {nullptr, &disk}));
+        const auto done = download(u"zeros.zip"_s);
+        QVERIFY(done);
+        const QString logged = u"extract stopped zeros.zip: the disk is nearly full"_s;
+        QVERIFY(m_h->until([&] { return m_h->log().contains(logged); }));
+        QCOMPARE(ManagerHarness::filesBelow(archives()), QStringList {u"zeros.zip"_s});
+        QVERIFY(!QFileInfo::exists(folder));
+        const Notifier::Notification note = m_h->notifier.posted.last();
+        QCOMPARE(note.title, u"Not unpacked"_s);
+        QCOMPARE(note.body, u"zeros.zip: the disk is nearly full"_s);
     }
 
     void unpackingNeedsRoomOnTheDisk_data()
@@ -230,10 +273,16 @@ private slots:
         const auto done = download(archive);
         QVERIFY(done);
         QVERIFY(m_h->until([&] { return m_h->log().contains(logged); }));
-        QVERIFY(disk.askedFor.contains(archives()));
+        QVERIFY(disk.askedFor().contains(archives()));
         const QString folder = archives() + u'/' + QFileInfo(archive).completeBaseName();
-        QCOMPARE(QFileInfo::exists(folder), logged.startsWith(u"extracted"_s));
+        const bool unpacked = logged.startsWith(u"extracted"_s);
+        QCOMPARE(QFileInfo::exists(folder), unpacked);
         QVERIFY(QFile::exists(*done->filePath));
+        if (!unpacked) {
+            const Notifier::Notification note = m_h->notifier.posted.last();
+            QCOMPARE(note.title, u"Not unpacked"_s);
+            QCOMPARE(note.body, archive + u": needs 100 MB of free space"_s);
+        }
     }
 
     void trashedArchiveLeavesTheTaskPointingAtTheFolder()

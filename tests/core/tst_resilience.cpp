@@ -7,6 +7,7 @@
 #include "core/TaskStore.h"
 #include "ui/Fmt.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
@@ -210,16 +211,17 @@ private slots:
         QVERIFY(bootWith(*m_h, ManagerExtras {.diskSpace = &disk}));
         const qint64 size = 3000000;
         const QUuid id = added(link(genPath(u"big.bin"_s) + u"?size=3000000&rate=150000"_s));
-        QVERIFY(m_h->until([&] { return !disk.askedFor.isEmpty(); }));
-        QCOMPARE(disk.askedFor, QStringList {m_h->paths.incomplete()});
+        QVERIFY(m_h->until([&] { return !disk.askedFor().isEmpty(); }));
+        // The task's own folder, not made yet when aria2 has written nothing.
+        QCOMPARE(disk.askedFor(), QStringList {m_h->paths.incomplete() + u'/' + id.toString(QUuid::WithoutBraces)});
 
         if (!pauses) {
             m_h->pass(5s);
             QCOMPARE(m_h->status(id), DownloadStatus::downloading);
             QVERIFY(!m_h->task(id)->errorMessage);
             QVERIFY(m_h->notifier.posted.isEmpty());
-            // One look per start, not one per poll.
-            QCOMPARE(disk.askedFor.size(), 1);
+            // Watched while it runs.
+            QVERIFY(disk.askedFor().size() >= 3);
             return;
         }
 
@@ -242,13 +244,13 @@ private slots:
         QCOMPARE(posted.title, u"Not enough disk space"_s);
         QCOMPARE(posted.body, u"big.bin: "_s + amounts);
 
-        // Once per start: waiting changes nothing, the user's resume looks again.
+        // Paused, it is not looked at: waiting changes nothing, the user's resume looks again.
         m_h->pass(5s);
-        QCOMPARE(disk.askedFor.size(), 1);
+        QCOMPARE(disk.askedFor().size(), 1);
         QCOMPARE(m_h->notifier.posted.size(), 1);
         m_h->manager->resume(id);
         QVERIFY(!m_h->task(id)->errorMessage);
-        QVERIFY(m_h->until([&] { return disk.askedFor.size() == 2; }));
+        QVERIFY(m_h->until([&] { return disk.askedFor().size() == 2; }));
         QCOMPARE(m_h->status(id), DownloadStatus::paused);
         QVERIFY(m_h->task(id)->errorMessage);
         QCOMPARE(m_h->notifier.posted.size(), 2);
@@ -274,6 +276,64 @@ private slots:
         QVERIFY(m_h->boot());
         QVERIFY(m_h->task(id));
         QVERIFY(m_h->manager->storageError().isEmpty());
+    }
+
+    // Free space that runs out while a download runs, whatever it declared: the download
+    // pauses with the disk-full message once the margin is reached.
+    void spaceRunningOutPausesTheDownload()
+    {
+        FakeDiskSpace disk;
+        disk.bytes = qint64(1) << 40;
+        QVERIFY(bootWith(*m_h, ManagerExtras {.diskSpace = &disk}));
+        const QUuid id = added(link(genPath(u"long.bin"_s) + u"?size=3000000&rate=150000"_s));
+        QVERIFY(m_h->reaches(id, DownloadStatus::downloading));
+        m_h->pass(2s);
+        QCOMPARE(m_h->status(id), DownloadStatus::downloading);
+        disk.bytes = DownloadManager::diskMargin - 1;
+        QVERIFY(m_h->reaches(id, DownloadStatus::paused));
+        const DownloadTask paused = *m_h->task(id);
+        QVERIFY(paused.userPaused);
+        QVERIFY2(paused.errorMessage && paused.errorMessage->startsWith(u"Not enough disk space: needs "_s),
+                 qPrintable(paused.errorMessage.value_or(u"(none)"_s)));
+        QCOMPARE(m_h->notifier.posted.size(), 1);
+        QCOMPARE(m_h->notifier.posted.first().title, u"Not enough disk space"_s);
+        QCOMPARE(aria2Status(*m_h, *paused.gid), u"paused"_s);
+    }
+
+    // A small gzip-encoded response that inflates to 256 MiB of zeros, on a volume with
+    // 24 MiB to spare beyond the margin: aria2 writes what it inflates, and the download
+    // pauses long before the volume fills.
+    void inflatingResponseStopsAtTheMargin()
+    {
+        const qint64 spare = 24 * 1024 * 1024;
+        const qint64 inflated = 256 * 1024 * 1024;
+        const QString bomb = m_served.filePath(u"bomb.bin"_s);
+        QProcess gzip;
+        gzip.setStandardOutputFile(bomb);
+        gzip.start(u"/bin/sh"_s, {u"-c"_s, u"head -c %1 /dev/zero | gzip -c"_s.arg(inflated)});
+        QVERIFY(gzip.waitForFinished(60000) && gzip.exitCode() == 0);
+        QVERIFY(QFileInfo(bomb).size() < 1024 * 1024);
+
+        FakeDiskSpace disk;
+        const QString base = m_h->base();
+        // A volume of its own: what is written below the download folder is gone from it.
+        disk.answer = [base, spare](const QString&) -> std::optional<qint64> {
+            qint64 written = 0;
+            QDirIterator it(base, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                written += QFileInfo(it.next()).size();
+            return DownloadManager::diskMargin + spare - written;
+        };
+        QVERIFY(bootWith(*m_h, ManagerExtras {.diskSpace = &disk}));
+        const QUuid id = added(link(u"/bomb.bin?ce=gzip&rate=40000"_s));
+        QVERIFY(m_h->reaches(id, DownloadStatus::paused, 60s));
+        const DownloadTask paused = *m_h->task(id);
+        QVERIFY2(paused.errorMessage && paused.errorMessage->startsWith(u"Not enough disk space"_s),
+                 qPrintable(paused.errorMessage.value_or(u"(none)"_s)));
+        qint64 written = 0;
+        for (const QString& file : ManagerHarness::filesBelow(base))
+            written += QFileInfo(base + u'/' + file).size();
+        QVERIFY2(written > spare / 2 && written < inflated / 2, qPrintable(QString::number(written)));
     }
 
     void engineRecoveryContinuesDownloads()

@@ -106,7 +106,7 @@ ThreadingHTTPServer(("127.0.0.1", PORT), Handler).serve_forever()
 
 // Stands in for yt-dlp: one video downloading at 8 MiB/s until it is stopped.
 const char* const busyVideoSource = "#!/bin/sh\n"
-                                    "printf 'VEXLOTITLE|\\"Clip\\"\\n'\n"
+                                    "printf 'VEXLOTITLE|\"Clip\"\\n'\n"
                                     "printf 'VEXLO|1048576|104857600|NA|8388608|12\\n'\n"
                                     "exec sleep 60\n";
 

@@ -19,7 +19,7 @@ const char* const failingVideoSource = "#!/bin/sh\n"
                                        "exit 1\n";
 // Still looking the video up when it is stopped.
 const char* const idleVideoSource = "#!/bin/sh\n"
-                                    "printf 'VEXLOTITLE|\\"Clip\\"\\n'\n"
+                                    "printf 'VEXLOTITLE|\"Clip\"\\n'\n"
                                     "exec sleep 60\n";
 
 bool working(DownloadStatus status)

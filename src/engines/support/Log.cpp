@@ -35,6 +35,28 @@ void append(const QByteArray& line)
         file.write(line);
 }
 
+// Control characters written as escapes: a link or a title holding a line break would
+// otherwise write a line of its own, one that looks like Vexlo's.
+QString escaped(const QString& message)
+{
+    QString text;
+    text.reserve(message.size());
+    for (const QChar c : message) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            text += QLatin1StringView("\\n");
+        else if (u == u'\r')
+            text += QLatin1StringView("\\r");
+        else if (u == u'\t')
+            text += QLatin1StringView("\\t");
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            text += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text;
+}
+
 } // namespace
 
 namespace Log {
@@ -42,7 +64,7 @@ namespace Log {
 void write(const QString& message)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    const QByteArray line = (stamp + u' ' + message + u'\n').toUtf8();
+    const QByteArray line = (stamp + u' ' + escaped(message) + u'\n').toUtf8();
     writer().start([line] { append(line); });
 }
 

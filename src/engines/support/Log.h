@@ -7,6 +7,8 @@
 // the caller and never fails visibly.
 namespace Log {
 
+// One line, whatever `message` holds: its control characters are written as escapes
+// ("\n", "\r", "\t", "\u001b").
 void write(const QString& message);
 
 // Waits until every line written so far is on disk.

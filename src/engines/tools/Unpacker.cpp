@@ -43,7 +43,7 @@ void removeEscapingLinks(const QString& destination)
 
 namespace Unpacker {
 
-Result extract(const QString& archive, const QString& destination)
+Result extract(const QString& archive, const QString& destination, const std::function<bool()>& keepGoing)
 {
     const QString bsdtar = QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
     if (bsdtar.isEmpty())
@@ -55,7 +55,13 @@ Result extract(const QString& archive, const QString& destination)
     process.start(bsdtar, {QStringLiteral("-xf"), archive, QStringLiteral("-C"), destination});
     if (!process.waitForStarted())
         return {false, process.errorString()};
-    process.waitForFinished(-1);
+    do {
+        if (keepGoing && !keepGoing()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return {false, QString::fromUtf8(process.readAll()), true};
+        }
+    } while (!process.waitForFinished(200) && process.state() != QProcess::NotRunning);
     const QString output = QString::fromUtf8(process.readAll());
     removeEscapingLinks(destination);
     const bool clean = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;

@@ -47,6 +47,31 @@ private slots:
         QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
     }
 
+    // A message cannot write a line of its own, nor hide what it holds.
+    void controlCharactersAreEscaped_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("forged line") << u"add http https://a.example/x\n2026-01-01T00:00:00Z done http evil"_s
+                                     << u"add http https://a.example/x\\n2026-01-01T00:00:00Z done http evil"_s;
+        QTest::newRow("carriage return and tab") << u"a\rb\tc"_s << u"a\\rb\\tc"_s;
+        QTest::newRow("terminal escape") << QString(QChar(0x1b) + u"[2Jx"_s) << u"\\u001b[2Jx"_s;
+        QTest::newRow("delete and C1") << QString(u"a"_s + QChar(0x7f) + u"b"_s + QChar(0x85) + u"c"_s) << u"a\\u007fb\\u0085c"_s;
+        QTest::newRow("line separator") << u"a\u2028b"_s << u"a\\u2028b"_s;
+        QTest::newRow("printable text unchanged") << u"\u00e9 \u6f22 C:\\x"_s << u"\u00e9 \u6f22 C:\\x"_s;
+    }
+
+    void controlCharactersAreEscaped()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        Log::write(message);
+        Log::flush();
+        const QStringList lines = QString::fromUtf8(read(current())).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().section(u' ', 1), logged);
+    }
+
     void linesFromManyThreadsStayWholeAndOrderedPerThread()
     {
         QList<QFuture<void>> writers;
