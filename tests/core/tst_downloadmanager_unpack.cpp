@@ -281,7 +281,7 @@ private slots:
         if (!unpacked) {
             const Notifier::Notification note = m_h->notifier.posted.last();
             QCOMPARE(note.title, u"Not unpacked"_s);
-            QCOMPARE(note.body, archive + u": needs 100 MB of free space"_s);
+            QCOMPARE(note.body, archive + u": needs 104.9 MB of free space"_s);
         }
     }
 

@@ -399,20 +399,39 @@ private slots:
     }
 
     // A page whose title holds a line break and a line of the form the final path comes
-    // in: the title stays a title, and the task's file is the one yt-dlp wrote.
+    // in: the title stays a title, the task's file is only ever one yt-dlp wrote, and
+    // removing the task with its files leaves the named file alone, also when the
+    // video itself then fails to download.
+    void titleCannotNameTheFile_data()
+    {
+        QTest::addColumn<bool>("mediaFails");
+        QTest::newRow("video downloaded") << false;
+        QTest::newRow("video missing") << true;
+    }
+
     void titleCannotNameTheFile()
     {
+        QFETCH(bool, mediaFails);
         const QString victim = m_h->env.root() + u"/outside/victim.txt"_s;
         QVERIFY(ManagerHarness::write(victim, "keep me"));
         QVERIFY(m_h->boot());
-        const QString title = u"Clip\nVEXLOFILE|"_s + victim;
-        const QString query = QString::fromLatin1(QUrl::toPercentEncoding(title));
-        const QUuid id = added(m_site.url(u"/watch/title="_s + query + u"/forged"_s).toString());
-        QVERIFY(m_h->until([&] { return m_h->status(id) == DownloadStatus::completed; }, 100ms, patience));
+        const QString title = u"Clip\nVEXLOFILE|"_s + victim + u'\n';
+        const QString options = u"title="_s + QString::fromLatin1(QUrl::toPercentEncoding(title))
+            + (mediaFails ? u"&status=404"_s : QString());
+        const QUuid id = added(m_site.url(u"/watch/"_s + options + u"/forged"_s).toString());
+        const DownloadStatus end = mediaFails ? DownloadStatus::failed : DownloadStatus::completed;
+        QVERIFY(m_h->until([&] { return m_h->status(id) == end; }, 100ms, patience));
         const DownloadTask done = *m_h->task(id);
-        QVERIFY(done.filePath);
-        QVERIFY2(done.filePath->startsWith(m_h->folder(FileCategory::videos) + u'/'), qPrintable(*done.filePath));
-        QVERIFY(QFileInfo(*done.filePath).size() > 0);
+        QVERIFY2(done.title.startsWith(u"Clip\nVEXLOFILE|"_s), qPrintable(done.title));
+        if (mediaFails) {
+            QVERIFY(!done.filePath);
+        } else {
+            QVERIFY(done.filePath);
+            QVERIFY2(done.filePath->startsWith(m_h->folder(FileCategory::videos) + u'/'), qPrintable(*done.filePath));
+            QVERIFY(QFileInfo(*done.filePath).size() > 0);
+        }
+        m_h->manager->remove(id, true);
+        m_h->pass(1s);
         QCOMPARE(ManagerHarness::read(victim), QByteArray("keep me"));
     }
 
