@@ -68,7 +68,9 @@ bool DownloadManager::hasRoomFor(const QString& folder, qint64 bytes) const
 bool DownloadManager::pauseIfDiskFull(int row)
 {
     const DownloadTask& task = m_tasks[row];
-    if (!m_desktop.diskSpace)
+    // Before the first answer from the server there is neither a size to weigh nor
+    // anything written.
+    if (!m_desktop.diskSpace || (task.totalBytes <= 0 && task.completedBytes <= 0))
         return false;
     const auto available = m_desktop.diskSpace->available(task.directory.value_or(m_settings.baseFolderPath()));
     if (!available)

@@ -56,7 +56,7 @@ private slots:
             QVERIFY2(task.completedBytes > 0 && task.completedBytes < size, qPrintable(task.title));
             QVERIFY(task.status != DownloadStatus::completed);
             // aria2 kept track of which parts it has.
-            QVERIFY2(QFile::exists(baseFolder() + u"/.Incomplete/"_s + task.title + u".aria2"_s), qPrintable(task.title));
+            QVERIFY2(task.directory && QFile::exists(*task.directory + u'/' + task.title + u".aria2"_s), qPrintable(task.title));
         }
         const qsizetype requestsBeforeRestart = files.requestLog().size();
 

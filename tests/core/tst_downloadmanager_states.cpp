@@ -188,7 +188,8 @@ private slots:
             QVERIFY(hasBytes(id, 100 * 1024));
             m_h->manager->pause(id);
             // aria2 writes its control file when the job pauses.
-            QVERIFY(m_h->until([&] { return QFile::exists(m_h->paths.incomplete() + u"/notes.pdf.aria2"_s); }));
+            const QString folder = m_h->paths.incomplete() + u'/' + id.toString(QUuid::WithoutBraces);
+            QVERIFY(m_h->until([&] { return QFile::exists(folder + u"/notes.pdf.aria2"_s); }));
         }
         const QString downloads = m_h->base();
         const QStringList filesBefore = ManagerHarness::filesBelow(downloads);

@@ -210,7 +210,10 @@ private slots:
             QCOMPARE(task.kind, DownloadKind::http);
             QCOMPARE(task.source, meta4);
             QCOMPARE(task.title, u"bundle"_s);
-            QCOMPARE(task.directory, std::optional(m_h->paths.incomplete()));
+            // A folder of the metalink's own in .Incomplete, shared by its files.
+            QVERIFY(task.directory);
+            QCOMPARE(QFileInfo(*task.directory).absolutePath(), m_h->paths.incomplete());
+            QCOMPARE(task.directory, tasks.first().directory);
             QVERIFY(task.gid && task.gid->size() == 16);
             gids.insert(*task.gid);
         }
