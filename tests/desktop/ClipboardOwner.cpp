@@ -1,11 +1,13 @@
 // A separate program that puts something on the X clipboard and keeps it there,
-// as a browser or a password manager would, until its standard input closes.
+// as a browser or a password manager would, until its standard input closes. Its
+// window takes the focus, as the program a person copies from is the one in front.
 //   vexlo-test-clipboard-owner TEXT [--hint VALUE] [--concealed]
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -24,6 +26,10 @@ int main(int argc, char** argv)
         else if (arguments.at(i) == QLatin1StringView("--concealed"))
             data->setData(QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray());
     }
+    QWindow window;
+    window.resize(120, 80);
+    window.show();
+    window.requestActivate();
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
