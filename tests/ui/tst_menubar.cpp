@@ -107,13 +107,19 @@ class TestMenuBar : public QObject
         m_ui = std::make_unique<UiHarness>();
         if (!m_ui->seed(tasks) || !m_ui->boot())
             return false;
+        attach();
+        return true;
+    }
+
+    // The tray item and its panel on the harness's manager.
+    void attach()
+    {
         m_watcher = std::make_unique<ClipboardWatcher>(m_copied, m_ui->h.settings, m_target, m_announcer, m_ui->h.clock);
         m_engine = std::make_unique<QQmlEngine>();
         UiModule::prepare(*m_engine);
         m_updater = std::make_unique<UpdaterController>(m_ui->h.prompter);
         m_model = std::make_unique<MenuBarModel>(*m_ui->context, m_watcher.get(), nullptr);
         m_presenter = std::make_unique<MenuBarPresenter>(*m_engine, *m_ui->context, *m_model, *m_updater);
-        return true;
     }
 
     void stop()
@@ -458,6 +464,29 @@ private slots:
         QVERIFY2(m_ui->h.until([&] { return shownText(u"panelStatus"_s) == u"2 active · "_s; },
                                std::chrono::milliseconds(100), std::chrono::seconds(40)),
                  qPrintable(shownText(u"panelStatus"_s)));
+    }
+
+    void engineTroubleShowsInItsBanner()
+    {
+        stop();
+        // No aria2c to be found: the engine cannot start.
+        QTemporaryDir nothing;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(nothing.path()));
+        m_ui = std::make_unique<UiHarness>();
+        const bool booted = m_ui->h.boot();
+        qputenv("PATH", path);
+        QVERIFY(!booted);
+        const QString error = m_ui->h.manager->engineError();
+        QVERIFY(!error.isEmpty());
+        m_ui->context = std::make_unique<AppContext>(UiServices {*m_ui->h.manager, m_ui->h.settings, m_ui->h.paths,
+                                                                 m_ui->h.prompter, m_ui->clipboard,
+                                                                 m_ui->h.fileManager, m_ui->h.clock});
+        attach();
+        QQuickWindow* panel = openPanel();
+        QVERIFY(panel);
+        QVERIFY(find(panel, u"engineBanner"_s));
+        QCOMPARE(shownText(u"engineError"_s), error);
     }
 
     void quickAddField()
