@@ -85,6 +85,12 @@ private slots:
             << task(DownloadStatus::queued, DownloadKind::video) << true << u"Waiting for video components…"_s;
         QTest::newRow("waiting video with its tools") << task(DownloadStatus::queued, DownloadKind::video) << false
                                                       << QString();
+        QTest::newRow("held for the download hours shows how far it got")
+            << edited(task(DownloadStatus::scheduled), [](auto& t) {
+                   t.totalBytes = 20'000'000;
+                   t.completedBytes = 12'000'000;
+               })
+            << false << u"12 MB / 20 MB · 60%"_s;
         QTest::newRow("eta beyond a hundred hours is left out")
             << edited(task(DownloadStatus::downloading), [](auto& t) { t.etaSeconds = 360000; }) << false
             << QString();
@@ -96,6 +102,26 @@ private slots:
         QFETCH(bool, toolsMissing);
         QFETCH(QString, expected);
         QCOMPARE(TaskPresentation::detailText(task, toolsMissing), expected);
+    }
+
+    // The badge's words: a download held for its hours is not just waiting.
+    void statusLabels()
+    {
+        const QList<std::pair<DownloadStatus, QString>> expected {
+            {DownloadStatus::queued, u"Waiting"_s},
+            {DownloadStatus::fetchingInfo, u"Fetching info"_s},
+            {DownloadStatus::downloading, u"Downloading"_s},
+            {DownloadStatus::paused, u"Paused"_s},
+            {DownloadStatus::waitingNetwork, u"Waiting for network"_s},
+            {DownloadStatus::scheduled, u"Scheduled"_s},
+            {DownloadStatus::seeding, u"Seeding"_s},
+            {DownloadStatus::processing, u"Processing"_s},
+            {DownloadStatus::completed, u"Completed"_s},
+            {DownloadStatus::failed, u"Failed"_s},
+        };
+        QCOMPARE(std::size_t(expected.size()), allCases<DownloadStatus>().size());
+        for (const auto& [status, text] : expected)
+            QCOMPARE(label(status), text);
     }
 
     void symbolAndTooltip()
