@@ -63,6 +63,14 @@ QString MainWindowModel::filterTitle() const
     return titleOf(filterKey());
 }
 
+QString MainWindowModel::filterSymbol() const
+{
+    const auto filter = DownloadFilter::fromKey(filterKey());
+    return filter && filter->which() == DownloadFilter::Case::category
+               ? TaskPresentation::categorySymbol(filter->fileCategory())
+               : QString();
+}
+
 QString MainWindowModel::titleOf(const QString& filterKey) const
 {
     const auto filter = DownloadFilter::fromKey(filterKey);

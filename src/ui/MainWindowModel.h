@@ -22,6 +22,8 @@ class MainWindowModel : public QObject
     Q_PROPERTY(QString page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString filterKey READ filterKey WRITE setFilterKey NOTIFY filterChanged)
     Q_PROPERTY(QString filterTitle READ filterTitle NOTIFY filterChanged)
+    // The category's symbol while a category filters the list; empty otherwise.
+    Q_PROPERTY(QString filterSymbol READ filterSymbol NOTIFY filterChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(TaskFilterModel* tasks READ tasks NOTIFY contextChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
@@ -44,6 +46,7 @@ public:
     QString filterKey() const;
     void setFilterKey(const QString& key);
     QString filterTitle() const;
+    QString filterSymbol() const;
     Q_INVOKABLE QString titleOf(const QString& filterKey) const;
     QString search() const;
     void setSearch(const QString& search);

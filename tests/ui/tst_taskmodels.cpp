@@ -232,6 +232,12 @@ private slots:
         view.setFilterKey(u"failed"_s);
         QCOMPARE(view.emptyState().value(u"title"_s).toString(), u"Nothing in Failed"_s);
         QVERIFY(view.emptyState().value(u"addButton"_s).toBool());
+
+        // The type menu's label: a state filter shows none, a category its own.
+        QCOMPARE(view.filterSymbol(), QString());
+        view.setFilterKey(u"Music"_s);
+        QCOMPARE(view.filterTitle(), u"Music"_s);
+        QCOMPARE(view.filterSymbol(), u"music.note"_s);
     }
 };
 

@@ -10,8 +10,9 @@ AbstractButton {
     property int count: 0
     property bool selected: false
 
-    implicitWidth: content.implicitWidth + 20
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 26
+    horizontalPadding: 10
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     checkable: false
@@ -25,23 +26,19 @@ AbstractButton {
         radius: height / 2
         color: chip.selected ? Theme.alpha(chip.palette.windowText, 0.90) : Theme.alpha(chip.palette.windowText, 0.06)
     }
-    contentItem: Item {
-        RowLayout {
-            id: content
-            anchors.centerIn: parent
-            spacing: 5
-            Label {
-                text: chip.text
-                color: chip.selected ? chip.palette.window : chip.palette.windowText
-                font.weight: Font.Medium
-                Accessible.ignored: true
-            }
-            Label {
-                text: chip.count
-                color: chip.selected ? chip.palette.window : chip.palette.windowText
-                opacity: 0.6
-                Accessible.ignored: true
-            }
+    contentItem: RowLayout {
+        spacing: 5
+        Label {
+            text: chip.text
+            color: chip.selected ? chip.palette.window : chip.palette.windowText
+            font.weight: Font.Medium
+            Accessible.ignored: true
+        }
+        Label {
+            text: chip.count
+            color: chip.selected ? chip.palette.window : chip.palette.windowText
+            opacity: 0.6
+            Accessible.ignored: true
         }
     }
 }

@@ -39,19 +39,21 @@ AbstractButton {
             Layout.fillWidth: true
             Accessible.ignored: true
         }
-        Rectangle {
+        Label {
             visible: button.badge >= 1
+            text: button.badge
+            font.pointSize: Theme.pt(10)
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            leftPadding: 5
+            rightPadding: 5
+            topPadding: 1
+            bottomPadding: 1
             Layout.rightMargin: 8
-            implicitWidth: Math.max(badgeText.implicitWidth + 10, height)
-            implicitHeight: badgeText.implicitHeight + 2
-            radius: height / 2
-            color: Theme.alpha(button.palette.windowText, 0.12)
-            Label {
-                id: badgeText
-                anchors.centerIn: parent
-                text: button.badge
-                font.pointSize: Theme.pt(10)
-                font.weight: Font.DemiBold
+            Layout.minimumWidth: implicitHeight
+            background: Rectangle {
+                radius: height / 2
+                color: Theme.alpha(button.palette.windowText, 0.12)
             }
         }
     }

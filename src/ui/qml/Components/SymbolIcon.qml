@@ -1,5 +1,4 @@
 import QtQuick
-import Vexlo
 
 // A symbol of the icon table, drawn in one colour.
 Image {
@@ -11,7 +10,8 @@ Image {
     width: 16
     height: 16
     source: symbol ? "image://symbol/" + symbol + "?color=" + encodeURIComponent(color.toString()) : ""
-    sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+    sourceSize.width: Math.ceil(width)
+    sourceSize.height: Math.ceil(height)
     fillMode: Image.PreserveAspectFit
     smooth: true
     Accessible.ignored: true

@@ -62,16 +62,17 @@ Pane {
             Layout.fillHeight: true
 
             TaskList {
+                id: list
                 anchors.fill: parent
                 anchors.margins: 6
                 view: page.view
-                visible: !page.view.emptyState.title
+                visible: count > 0
             }
             EmptyState {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 40, 320)
                 state: page.view.emptyState
-                visible: !!page.view.emptyState.title
+                visible: list.count === 0
             }
         }
     }

@@ -10,7 +10,7 @@ RowLayout {
 
     required property MainWindowModel view
     readonly property var counts: AppContext.tasks.counts
-    readonly property bool categoryFiltered: ["all", "active", "completed", "failed"].indexOf(view.filterKey) < 0
+    readonly property bool categoryFiltered: view.filterSymbol !== ""
 
     spacing: 6
 
@@ -28,10 +28,10 @@ RowLayout {
     AbstractButton {
         id: typeButton
         objectName: "typeMenuButton"
-        readonly property var current: bar.view.categories.find(c => c.key === bar.view.filterKey)
-        text: bar.categoryFiltered && current ? current.title : qsTr("Type")
+        text: bar.categoryFiltered ? bar.view.filterTitle : qsTr("Type")
         implicitHeight: 26
-        implicitWidth: typeRow.implicitWidth + 16
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        horizontalPadding: 8
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.ButtonMenu
@@ -42,21 +42,16 @@ RowLayout {
             radius: 6
             color: typeButton.hovered ? Theme.alpha(typeButton.palette.windowText, 0.06) : "transparent"
         }
-        contentItem: Item {
-            RowLayout {
-                id: typeRow
-                anchors.centerIn: parent
-                spacing: 5
-                SymbolIcon {
-                    symbol: bar.categoryFiltered && typeButton.current ? typeButton.current.symbol
-                                                                       : "line.3.horizontal.decrease"
-                    Layout.preferredWidth: 14
-                    Layout.preferredHeight: 14
-                }
-                Label {
-                    text: typeButton.text
-                    Accessible.ignored: true
-                }
+        contentItem: RowLayout {
+            spacing: 5
+            SymbolIcon {
+                symbol: bar.categoryFiltered ? bar.view.filterSymbol : "line.3.horizontal.decrease"
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+            }
+            Label {
+                text: typeButton.text
+                Accessible.ignored: true
             }
         }
         Menu {
