@@ -90,7 +90,7 @@ void MainWindowModel::setSearch(const QString& search)
 
 QVariantMap MainWindowModel::emptyState() const
 {
-    if (!m_tasks || m_tasks->rowCount() > 0)
+    if (!m_tasks || !listEmpty())
         return {};
     const QString hint = tr("Copy or click a download link, drag a .torrent onto the notch, or paste a link with +.");
     if (!m_tasks->search().isEmpty())

@@ -30,6 +30,8 @@ class MainWindowModel : public QObject
     // Moves on each selection change, so that rows re-read isSelected().
     Q_PROPERTY(int selectionRevision READ selectionRevision NOTIFY selectionChanged)
     Q_PROPERTY(QVariantMap folderCounts READ folderCounts NOTIFY folderCountsChanged)
+    // Whether the list shows nothing, and then what it says instead.
+    Q_PROPERTY(bool listEmpty READ listEmpty NOTIFY emptyStateChanged)
     Q_PROPERTY(QVariantMap emptyState READ emptyState NOTIFY emptyStateChanged)
     // The eight categories in their order: key (raw value), title and symbol.
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
@@ -54,6 +56,7 @@ public:
     int selectedCount() const { return int(m_selection.count()); }
     int selectionRevision() const { return m_selectionRevision; }
     QVariantMap folderCounts() const { return m_folderCounts; }
+    bool listEmpty() const { return !m_tasks || m_tasks->rowCount() == 0; }
     QVariantMap emptyState() const;
     static QVariantList categories();
 

@@ -210,6 +210,7 @@ private slots:
         MainWindowModel view;
         view.setContext(ui.context.get());
         view.setPage(u"downloads"_s);
+        QVERIFY(!view.listEmpty());
         QCOMPARE(view.emptyState(), QVariantMap());
 
         view.click(0, Qt::NoModifier);
@@ -227,6 +228,7 @@ private slots:
         QVERIFY(QFile::exists(kept));
 
         view.setSearch(u"zzz"_s);
+        QVERIFY(view.listEmpty());
         QCOMPARE(view.emptyState().value(u"title"_s).toString(), u"No results"_s);
         view.setSearch({});
         view.setFilterKey(u"failed"_s);

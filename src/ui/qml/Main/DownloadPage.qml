@@ -62,17 +62,16 @@ Pane {
             Layout.fillHeight: true
 
             TaskList {
-                id: list
                 anchors.fill: parent
                 anchors.margins: 6
                 view: page.view
-                visible: count > 0
+                visible: !page.view.listEmpty
             }
             EmptyState {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 40, 320)
                 state: page.view.emptyState
-                visible: list.count === 0
+                visible: page.view.listEmpty
             }
         }
     }
