@@ -28,6 +28,8 @@ QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
         QStringLiteral("--rpc-listen-port=") + QString::number(launch.rpcPort),
         QStringLiteral("--rpc-secret=") + launch.secret,
         QStringLiteral("--rpc-max-request-size=64M"),
+        // A task keeps its own copy of each .torrent; aria2c's would pile up beside the data.
+        QStringLiteral("--rpc-save-upload-metadata=false"),
         QStringLiteral("--stop-with-process=") + QString::number(launch.ownerProcessId),
         QStringLiteral("--quiet=true"),
         QStringLiteral("--continue=true"),
@@ -54,7 +56,7 @@ QStringList build(const Aria2LaunchConfig& config, const Launch& launch)
         QStringLiteral("--content-disposition-default-utf8=true"),
         QStringLiteral("--http-accept-gzip=true"),
         QStringLiteral(
-            "--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+            "--user-agent=Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
             "Chrome/131.0.0.0 Safari/537.36"),
         QStringLiteral("--max-overall-download-limit=") + speedLimit,
         QStringLiteral("--follow-torrent=false"),

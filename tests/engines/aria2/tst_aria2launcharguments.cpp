@@ -31,6 +31,7 @@ void TestAria2LaunchArguments::completeLine()
         "--rpc-listen-port=6802",
         "--rpc-secret=0123456789ABCDEF0123456789ABCDEF",
         "--rpc-max-request-size=64M",
+        "--rpc-save-upload-metadata=false",
         "--stop-with-process=4242",
         "--quiet=true",
         "--continue=true",
@@ -53,7 +54,7 @@ void TestAria2LaunchArguments::completeLine()
         "--lowest-speed-limit=0",
         "--content-disposition-default-utf8=true",
         "--http-accept-gzip=true",
-        "--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+        "--user-agent=Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
         "Chrome/131.0.0.0 "
         "Safari/537.36",
         "--max-overall-download-limit=0",
@@ -94,47 +95,47 @@ void TestAria2LaunchArguments::fromTheConfiguration_data()
         change(value);
         return value;
     };
-    // --no-conf=true comes first, then the 48 arguments aria2c always gets; a torrent that is
+    // --no-conf=true comes first, then the 49 arguments aria2c always gets; a torrent that is
     // not to be seeded gets one more.
     QTest::newRow("32 connections: split unclamped, per server clamped to 16")
         << config([](auto& c) { c.connectionsPerServer = 32; })
-        << QStringList {"--split=32", "--max-connection-per-server=16"} << 49;
+        << QStringList {"--split=32", "--max-connection-per-server=16"} << 50;
     QTest::newRow("0 connections: per server at least 1")
         << config([](auto& c) { c.connectionsPerServer = 0; })
-        << QStringList {"--split=0", "--max-connection-per-server=1"} << 49;
+        << QStringList {"--split=0", "--max-connection-per-server=1"} << 50;
     QTest::newRow("speed limit 0 is unlimited")
-        << config([](auto& c) { c.speedLimitKB = 0; }) << QStringList {"--max-overall-download-limit=0"} << 49;
+        << config([](auto& c) { c.speedLimitKB = 0; }) << QStringList {"--max-overall-download-limit=0"} << 50;
     QTest::newRow("negative speed limit is unlimited")
-        << config([](auto& c) { c.speedLimitKB = -5; }) << QStringList {"--max-overall-download-limit=0"} << 49;
+        << config([](auto& c) { c.speedLimitKB = -5; }) << QStringList {"--max-overall-download-limit=0"} << 50;
     QTest::newRow("speed limit in KiB") << config([](auto& c) { c.speedLimitKB = 300; })
-                                        << QStringList {"--max-overall-download-limit=300K"} << 49;
+                                        << QStringList {"--max-overall-download-limit=300K"} << 50;
     QTest::newRow("smallest limit") << config([](auto& c) { c.speedLimitKB = 1; })
-                                    << QStringList {"--max-overall-download-limit=1K"} << 49;
+                                    << QStringList {"--max-overall-download-limit=1K"} << 50;
     QTest::newRow("seeding off ignores the ratio") << config([](auto& c) {
         c.seedAfterComplete = false;
         c.seedRatio = 3;
     }) << QStringList {"--seed-ratio=0.0", "--seed-time=0", "--bt-stop-timeout=0"}
-                                                   << 49;
+                                                   << 50;
     QTest::newRow("seeding on, ratio 2") << config([](auto& c) {
         c.seedAfterComplete = true;
         c.seedRatio = 2;
     }) << QStringList {"--seed-ratio=2.0", "--seed-time=1440"}
-                                         << 48;
+                                         << 49;
     QTest::newRow("seeding on, ratio 1.5") << config([](auto& c) {
         c.seedAfterComplete = true;
         c.seedRatio = 1.5;
     }) << QStringList {"--seed-ratio=1.5", "--seed-time=1440"}
-                                           << 48;
+                                           << 49;
     QTest::newRow("DHT off, both peer ports from the setting") << config([](auto& c) {
         c.enableDHT = false;
         c.btListenPort = 6999;
     }) << QStringList {"--enable-dht=false", "--listen-port=6999", "--dht-listen-port=6999"}
-                                                               << 49;
+                                                               << 50;
     QTest::newRow("downloads and tries") << config([](auto& c) {
         c.maxConcurrent = 1;
         c.maxRetries = 0;
     }) << QStringList {"--max-concurrent-downloads=1", "--max-tries=0"}
-                                         << 49;
+                                         << 50;
 }
 
 void TestAria2LaunchArguments::fromTheConfiguration()
