@@ -23,6 +23,11 @@ bool isExecutableFile(const QString& path)
     return info.isFile() && info.isExecutable();
 }
 
+// A tool that takes longer to say its version is as good as broken.
+constexpr std::chrono::seconds versionTimeLimit {15};
+// Time enough to fetch a new yt-dlp over a slow line.
+constexpr std::chrono::minutes updateTimeLimit {5};
+
 QString versionFlag(BinaryManager::Tool tool)
 {
     return tool == BinaryManager::Tool::ffmpeg ? QStringLiteral("-version") : QStringLiteral("--version");
@@ -31,7 +36,7 @@ QString versionFlag(BinaryManager::Tool tool)
 // The first non-empty line the tool prints for its version flag; empty when it cannot run.
 QString firstVersionLine(const QString& executable, BinaryManager::Tool tool)
 {
-    const auto output = ProcessRunner::run(executable, {versionFlag(tool)});
+    const auto output = ProcessRunner::run(executable, {versionFlag(tool)}, versionTimeLimit);
     if (!output)
         return {};
     const QStringList lines = output->split(u'\n', Qt::SkipEmptyParts);
@@ -176,7 +181,7 @@ QCoro::Task<std::optional<QString>> updateYtDlpIfNeeded(bool force, AppSettings&
     const QPointer<AppSettings> alive(&settings);
     // GCC 12 cannot keep a braced list alive across a suspension, hence the named list.
     const QStringList arguments(QStringLiteral("-U"));
-    const auto output = co_await ProcessRunner::runAsync(target, arguments);
+    const auto output = co_await ProcessRunner::runAsync(target, arguments, updateTimeLimit);
     if (alive)
         alive->setLastYtDlpUpdate(clock.now().toMSecsSinceEpoch() / 1000.0);
     if (!output)

@@ -2,13 +2,16 @@
 
 #include "engines/tools/BinaryManager.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace ProcessRunner {
 
-Result run(const QString& executable, const QStringList& arguments)
+Result run(const QString& executable, const QStringList& arguments, std::chrono::milliseconds timeLimit)
 {
     QProcess process;
     process.setProgram(executable);
@@ -19,14 +22,22 @@ Result run(const QString& executable, const QStringList& arguments)
     process.start();
     if (!process.waitForStarted(-1))
         return Unexpected(LaunchError {process.errorString()});
-    process.waitForFinished(-1);
+    const QDeadlineTimer deadline(timeLimit);
+    // Short waits: a program on its way out waits for the threads that run children.
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(100)) {
+        if (process.state() != QProcess::NotRunning && (deadline.hasExpired() || QCoreApplication::closingDown())) {
+            process.kill();
+            process.waitForFinished(1000);
+            return Unexpected(LaunchError {QFileInfo(executable).fileName() + QStringLiteral(" did not finish in time")});
+        }
+    }
     return QString::fromUtf8(process.readAll());
 }
 
-QCoro::Task<Result> runAsync(QString executable, QStringList arguments)
+QCoro::Task<Result> runAsync(QString executable, QStringList arguments, std::chrono::milliseconds timeLimit)
 {
     // A named future: GCC 12 destroys the result of an awaited temporary one twice.
-    QFuture<Result> running = QtConcurrent::run(&run, executable, arguments);
+    QFuture<Result> running = QtConcurrent::run(&run, executable, arguments, timeLimit);
     co_return co_await running;
 }
 

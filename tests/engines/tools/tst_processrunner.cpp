@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTest>
@@ -52,6 +53,7 @@ private slots:
     void launchFailureIsAnError_data();
     void launchFailureIsAnError();
     void asyncRunLeavesTheMainThreadFree();
+    void hungChildIsKilledAtItsTimeLimit();
 
 private:
     TestEnvironment m_environment;
@@ -142,6 +144,23 @@ void TestProcessRunner::asyncRunLeavesTheMainThreadFree()
     QVERIFY(output.hasValue());
     QCOMPARE(*output, QStringLiteral("saw it\n"));
     QCOMPARE(resumedOn, QThread::currentThread());
+}
+
+// A version query or self-update that hangs must neither hang its caller nor keep the
+// program from quitting, which waits for the threads such runs use.
+void TestProcessRunner::hungChildIsKilledAtItsTimeLimit()
+{
+    const QString tool = script(m_environment, QStringLiteral("hangs.sh"), "echo started\nexec sleep 30\n");
+
+    for (const bool pooled : {false, true}) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = pooled ? await(ProcessRunner::runAsync(tool, {}, std::chrono::milliseconds(300)))
+                                   : ProcessRunner::run(tool, {}, std::chrono::milliseconds(300));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!result.hasValue());
+        QCOMPARE(result.error().description, QStringLiteral("hangs.sh did not finish in time"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProcessRunner)
