@@ -126,6 +126,7 @@ void DownloadManager::handleVideo(const VideoEvent& event, const QUuid& id)
             task.downloadSpeed = 0;
         });
     } else if (const auto* finished = std::get_if<VideoFinished>(&event)) {
+        m_lastVideoUpdate.remove(id);
         // Failed already, for a file it named outside its folder.
         if (m_tasks[*row].status == DownloadStatus::failed)
             return;
@@ -140,6 +141,7 @@ void DownloadManager::handleVideo(const VideoEvent& event, const QUuid& id)
                     t.status = DownloadStatus::failed;
                     t.errorMessage = finished->error;
                 });
+                notifyFailed(m_tasks[*row]);
             } else {
                 const auto delay = std::chrono::seconds(std::min(5 * (task.retryCount + 1), 60));
                 modify(*row, [&](DownloadTask& t) {

@@ -176,6 +176,58 @@ private slots:
         }
     }
 
+    // A stopped yt-dlp takes a moment to exit and holds its place until then: its exit,
+    // and a higher limit, must let the videos that wait go on.
+    void queueMovesOnWhenPlacesFree_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("maxConcurrent");
+        QTest::addColumn<int>("videos");
+
+        QTest::newRow("pause all, resume all") << u"pause all"_s << 3 << 3;
+        QTest::newRow("one of three paused, the fourth starts") << u"pause one"_s << 3 << 4;
+        QTest::newRow("limit raised from one to two") << u"raise limit"_s << 1 << 2;
+    }
+
+    void queueMovesOnWhenPlacesFree()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, maxConcurrent);
+        QFETCH(int, videos);
+        QVERIFY(m_h->boot());
+        m_h->settings.setMaxConcurrent(maxConcurrent);
+
+        QList<QUuid> ids;
+        for (int i = 0; i < videos; ++i) {
+            ids << added(m_site.url(u"/watch/rate=40000/v"_s + QString::number(++m_case) + u"-slow"_s).toString());
+            QVERIFY(!ids.last().isNull());
+        }
+        const auto workingCount = [&] {
+            return int(std::count_if(ids.cbegin(), ids.cend(), [&](const QUuid& id) { return working(m_h->status(id)); }));
+        };
+        QVERIFY(m_h->until([&] { return workingCount() == maxConcurrent; }, 100ms, patience));
+
+        QList<QUuid> finishing = ids;
+        if (action == u"pause all"_s) {
+            m_h->manager->pauseAll();
+            QCOMPARE(workingCount(), 0);
+            m_h->manager->resumeAll();
+        } else if (action == u"pause one"_s) {
+            m_h->manager->pause(ids.first());
+            finishing.removeFirst();
+        } else {
+            m_h->settings.setMaxConcurrent(2);
+            QVERIFY(m_h->until([&] { return workingCount() == 2; }, 100ms, patience));
+            QVERIFY(m_h->status(ids.first()) != DownloadStatus::completed);
+        }
+        for (const QUuid& id : std::as_const(finishing)) {
+            QVERIFY2(m_h->until([&] { return m_h->status(id) == DownloadStatus::completed; }, 100ms, patience),
+                qPrintable(rawValue(m_h->status(id)) + u" "_s + m_h->task(id)->errorMessage.value_or(QString())));
+        }
+        if (action == u"pause one"_s)
+            QCOMPARE(m_h->status(ids.first()), DownloadStatus::paused);
+    }
+
     void failureOfRealYtDlp_data()
     {
         QTest::addColumn<bool>("offline");

@@ -127,6 +127,8 @@ void VideoEngine::childExited(
             finished.error = child->lastError().value_or(tr("yt-dlp exited with code ") + QString::number(status));
         post(onEvent, finished);
     }
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit childEnded(id); }, Qt::QueuedConnection);
     child->deleteLater();
 }
 

@@ -53,6 +53,11 @@ public:
     void stopAll();
     bool isRunning(const QUuid& id) const;
 
+signals:
+    // A child is gone, stopped or not: its place in the queue is free. Delivered on the
+    // engine's thread after the child's own events.
+    void childEnded(const QUuid& id);
+
 private:
     void childExited(const QUuid& id, VideoChild* child, bool normalExit, int status, const EventHandler& onEvent);
     void post(const EventHandler& onEvent, const VideoEvent& event);
