@@ -35,6 +35,7 @@ const QList<Command>& commands()
         {u"resume-all"_s, {}, 0, 0},
         {u"verify"_s, {}, 1, -1},
         {u"components"_s, {}, 0, -1},
+        {u"cancel-when-done"_s, {}, 0, 0},
         {u"quit"_s, {}, 0, 0},
     };
     return table;
@@ -217,6 +218,7 @@ QString usage()
            u"                        a sha256sum line or ALGO (NAME) = DIGITS); without one, show its SHA-256\n"
            u"  components            the state of yt-dlp and ffmpeg, which videos need\n"
            u"  components install    download and install the missing ones\n"
+           u"  cancel-when-done      call off the sleep, shut-down or quit counting down after the last download\n"
            u"  quit                  stop the running Vexlo\n"
            u"\n"
            u"IDs are the short ids that list shows, or full ids.\n"

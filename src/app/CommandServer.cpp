@@ -128,6 +128,11 @@ QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request, Progress progre
         m_delegate.manager().resumeAll();
         co_return answer(u"resumed all downloads"_s);
     }
+    if (command == u"cancel-when-done"_s) {
+        if (!m_delegate.manager().cancelWhenDone(u"with vexlo cancel-when-done"_s))
+            co_return failure(u"no when-done action is counting down"_s);
+        co_return answer(u"the when-done action is cancelled"_s);
+    }
     if (command == u"quit"_s) {
         // Answer first; the quitting sequence runs on the next turn of the event loop.
         QTimer::singleShot(0, this, &CommandServer::quitRequested);

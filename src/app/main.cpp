@@ -5,6 +5,7 @@
 #include "app/DesktopShell.h"
 #include "app/InstanceClient.h"
 #include "app/SingleInstance.h"
+#include "core/EventLoopClock.h"
 #include "platform/HeadlessPrompter.h"
 #include "platform/UnixSignalWatcher.h"
 #include "ui/QmlPrompter.h"
@@ -145,7 +146,8 @@ int main(int argc, char** argv)
 
     // Without a display nobody can answer a question; with one, dialogs ask.
     QmlPrompter dialogs;
-    HeadlessPrompter defaults;
+    EventLoopClock questionClock;
+    HeadlessPrompter defaults(questionClock);
     Prompter& prompter = desktop ? static_cast<Prompter&>(dialogs) : defaults;
     AppDelegate delegate(prompter);
     installTranslator(*app, delegate.settings().language());

@@ -1,10 +1,13 @@
 #include "core/DoneAction.h"
 
+#include "core/DoneCountdown.h"
 #include "engines/support/Log.h"
+#include "platform/Notifier.h"
 #include "platform/PowerControl.h"
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,11 +47,33 @@ QList<DoneAction::Option> DoneAction::options()
     };
 }
 
+bool DoneAction::acts(const QString& action)
+{
+    return announcement(action).has_value();
+}
+
 QCoro::Task<> DoneAction::run(QString action, Effects effects)
 {
     const auto announced = announcement(action);
     if (!announced)
         co_return;
+    if (effects.countdown.isArmed()) {
+        // Seen even when the question is not: a person away from the screen, or a
+        // program without windows, can still call the action off.
+        QPointer calling(&effects.countdown);
+        effects.notifier.post(Notifier::Notification {
+            u"when-done"_s,
+            tr("All downloads are finished"),
+            announced->informativeText,
+            QString(),
+            {Notifier::Action {tr("Cancel"),
+                               [calling] {
+                                   if (calling)
+                                       calling->cancel(u"from the notification"_s);
+                               }}},
+            std::chrono::milliseconds(countdown),
+        });
+    }
     Prompter::Alert alert;
     alert.message = tr("All downloads are finished");
     alert.informativeText = announced->informativeText;
@@ -58,9 +83,10 @@ QCoro::Task<> DoneAction::run(QString action, Effects effects)
     alert.cancelButton = 0;
     alert.timeout = countdown;
     alert.timeoutButton = 1;
-    const int answer = co_await effects.prompter.ask(alert);
-    if (answer != 1) {
-        Log::write(u"when-done "_s + action + u": cancelled"_s);
+    const DoneCountdown::Answer answer = co_await effects.countdown.run(effects.prompter, alert);
+    if (answer.button != 1) {
+        const QString by = answer.cancelledBy.isEmpty() ? QString() : u' ' + answer.cancelledBy;
+        Log::write(u"when-done "_s + action + u": cancelled"_s + by);
         co_return;
     }
     Log::write(u"when-done "_s + action);

@@ -7,12 +7,15 @@
 #include <chrono>
 #include <functional>
 
+class DoneCountdown;
+class Notifier;
 class PowerControl;
 class Prompter;
 
 // What Vexlo does once everything has finished: nothing, sleep, shut down or
 // quit. The action is announced with a 30-second countdown that a person can
-// cancel or cut short; when nobody answers, it runs.
+// cancel or cut short, in the question on screen, from a notification or with
+// `vexlo cancel-when-done`; when nobody answers, it runs.
 class DoneAction
 {
 public:
@@ -26,9 +29,15 @@ public:
 
     static constexpr std::chrono::seconds countdown {30};
 
+    // Whether `action` is one that runs, with its countdown.
+    static bool acts(const QString& action);
+
     struct Effects
     {
         Prompter& prompter;
+        Notifier& notifier;
+        // Armed before the run; calling it off cancels the action.
+        DoneCountdown& countdown;
         // None where the system offers no sleep or shut-down; quitting still works.
         PowerControl* power;
         // Writes the task list at once; runs before any action.

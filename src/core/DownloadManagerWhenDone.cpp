@@ -29,12 +29,16 @@ void DownloadManager::checkAllDone()
         return;
     // Disarmed before the countdown, so the action fires once whatever happens next.
     m_settings.setWhenDone(u"none"_s);
+    if (DoneAction::acts(action))
+        m_doneCountdown.arm();
     QPointer self(this);
     m_clock.schedule(std::chrono::seconds(2), [self, action] {
         if (!self)
             return;
         DoneAction::run(action, DoneAction::Effects {
                                     self->m_desktop.prompter,
+                                    self->m_desktop.notifier,
+                                    self->m_doneCountdown,
                                     self->m_desktop.power,
                                     [self] {
                                         if (self)
@@ -46,4 +50,9 @@ void DownloadManager::checkAllDone()
                                     },
                                 });
     }).detach();
+}
+
+bool DownloadManager::cancelWhenDone(const QString& by)
+{
+    return m_doneCountdown.cancel(by);
 }

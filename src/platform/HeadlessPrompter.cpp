@@ -1,11 +1,19 @@
 #include "platform/HeadlessPrompter.h"
 
+#include "core/Clock.h"
 #include "engines/support/Log.h"
+
+HeadlessPrompter::HeadlessPrompter(Clock& clock)
+    : m_clock(clock)
+{
+}
 
 QCoro::Task<int> HeadlessPrompter::ask(Alert alert)
 {
-    if (alert.timeout && alert.timeoutButton >= 0)
+    if (alert.timeout && alert.timeoutButton >= 0) {
+        co_await m_clock.sleep(*alert.timeout);
         co_return alert.timeoutButton;
+    }
     co_return alert.cancelButton;
 }
 

@@ -2,12 +2,20 @@
 
 #include "platform/Prompter.h"
 
-// Without a display nobody can answer: every question takes its cancel answer (or
-// its time-out answer), text questions are cancelled, and messages go to the log.
+class Clock;
+
+// Without a display nobody can answer: a question with a countdown runs it out and takes
+// its time-out answer, as a dialog nobody touches would; every other question takes its
+// cancel answer at once, text questions are cancelled, and messages go to the log.
 class HeadlessPrompter final : public Prompter
 {
 public:
+    explicit HeadlessPrompter(Clock& clock);
+
     QCoro::Task<int> ask(Alert alert) override;
     QCoro::Task<std::optional<QString>> askText(TextQuestion question) override;
     void inform(QString message, QString informativeText) override;
+
+private:
+    Clock& m_clock;
 };

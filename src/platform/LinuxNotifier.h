@@ -7,8 +7,9 @@
 
 class FileManager;
 
-// Notifications through org.freedesktop.Notifications. Clicking one shows its file.
-// Without a session bus or a notification daemon, notifications are dropped quietly.
+// Notifications through org.freedesktop.Notifications. Clicking one shows its file; its
+// buttons run their actions. Without a session bus or a notification daemon,
+// notifications are dropped quietly.
 class LinuxNotifier final : public QObject, public Notifier
 {
     Q_OBJECT
@@ -21,9 +22,12 @@ public:
 
 private slots:
     void actionInvoked(uint id, const QString& action);
+    void notificationClosed(uint id, uint reason);
 
 private:
     FileManager& m_fileManager;
     // Notification number → the path it shows when clicked.
     QHash<uint, QString> m_paths;
+    // Notification number → its buttons, by their position.
+    QHash<uint, QList<Action>> m_actions;
 };

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -402,6 +403,36 @@ private slots:
         // Only adding and opening start Vexlo.
         QCOMPARE(instancePid(), 0);
         QVERIFY(!socketAnswers());
+    }
+
+    // With nobody at a screen the countdown still lasts its 30 seconds, and the command
+    // line can call the action off.
+    void cancelWhenDoneCallsOffTheCountdown()
+    {
+        TestEnvironment environment;
+        FixtureServer files;
+        QVERIFY2(files.start(u"fileserver.py"_s), qPrintable(files.errorString()));
+        {
+            QSettings stored(environment.configHome() + u"/Vexlo/Vexlo.conf"_s, QSettings::IniFormat);
+            stored.setValue(u"whenDone"_s, u"quit"_s);
+        }
+        Instance instance;
+        QVERIFY(instance.start());
+        const Result nothing = run({u"cancel-when-done"_s});
+        QCOMPARE(nothing.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(nothing.errors).trimmed(), u"no when-done action is counting down"_s);
+
+        QCOMPARE(run({u"add"_s, files.url(u"/gen/cli/last.pdf?size=1000"_s).toString()}).exitCode, 0);
+        QVERIFY(waitFor([&] { return listRow(run({u"list"_s}).text(), u"last.pdf"_s).startsWith(u"Completed"_s); },
+            30000, 100));
+        const Result cancelled = run({u"cancel-when-done"_s});
+        QCOMPARE(cancelled.exitCode, 0);
+        QCOMPARE(cancelled.text(), u"the when-done action is cancelled"_s);
+        const QString logged = u"when-done quit: cancelled with vexlo cancel-when-done"_s;
+        QVERIFY2(waitFor([&] { return readFile(supportFolder() + u"/vexlo.log"_s).contains(logged.toUtf8()); }, 10000),
+            readFile(supportFolder() + u"/vexlo.log"_s).constData());
+        QVERIFY(isAlive(instance.processId()));
+        QCOMPARE(run({u"cancel-when-done"_s}).exitCode, 1);
     }
 
     void secondHeadlessStartHandsOverAndLeaves()

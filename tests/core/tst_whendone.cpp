@@ -3,6 +3,7 @@
 // real (aria2c and the loopback file server); the alert, the power switch and time are not.
 #include "ManagerExtras.h"
 #include "ServedManagerTest.h"
+#include "platform/HeadlessPrompter.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -204,6 +205,67 @@ private slots:
         QCOMPARE(m_h->status(otherId), otherStatus);
         // None of these keeps the computer awake once the last download is done.
         QVERIFY(!m_h->sleepInhibitor.held);
+    }
+
+    // Nobody at a screen: the headless question runs its full 30 seconds, and the
+    // notification's "Cancel" or the command line can call the action off meanwhile.
+    void countdownCanBeCalledOff_data()
+    {
+        QTest::addColumn<QString>("by");
+        // Seconds after the last completion.
+        QTest::addColumn<int>("at");
+
+        QTest::newRow("nobody: it runs after the full countdown") << QString() << 0;
+        QTest::newRow("the notification's Cancel, 10 s in") << u"from the notification"_s << 12;
+        QTest::newRow("vexlo cancel-when-done, 20 s in") << u"with vexlo cancel-when-done"_s << 22;
+        QTest::newRow("vexlo cancel-when-done before the question") << u"with vexlo cancel-when-done"_s << 1;
+    }
+
+    void countdownCanBeCalledOff()
+    {
+        QFETCH(QString, by);
+        QFETCH(int, at);
+        HeadlessPrompter headless(m_h->clock);
+        FakePowerControl power;
+        m_h->settings.setWhenDone(u"shutdown"_s);
+        QVERIFY(bootWith(*m_h, ManagerExtras {.prompter = &headless, .power = &power}));
+        QVERIFY(!m_h->manager->cancelWhenDone(u"too early"_s));
+
+        const QUuid id = added(link(u"last.bin"_s, u"size=1000"_s));
+        QVERIFY(m_h->reaches(id, DownloadStatus::completed));
+        const QDateTime done = m_h->clock.now();
+        const auto countdownNotice = [&]() -> std::optional<Notifier::Notification> {
+            for (const Notifier::Notification& posted : std::as_const(m_h->notifier.posted)) {
+                if (posted.id == u"when-done"_s)
+                    return posted;
+            }
+            return std::nullopt;
+        };
+
+        if (!by.isEmpty()) {
+            m_h->pass(std::chrono::seconds(at));
+            if (by == u"from the notification"_s) {
+                const auto notice = countdownNotice();
+                QVERIFY(notice);
+                QCOMPARE(notice->body, u"Your computer will shut down in 30 seconds."_s);
+                QCOMPARE(notice->actions.size(), 1);
+                QCOMPARE(notice->actions.first().label, u"Cancel"_s);
+                notice->actions.first().invoked();
+            } else {
+                QVERIFY(m_h->manager->cancelWhenDone(by));
+            }
+        }
+        // The question opens 2 s after the completion and gives up 30 s later.
+        m_h->pass(std::chrono::seconds(32 - at) - 100ms);
+        QCOMPARE(power.powerOffs, 0);
+        m_h->pass(200ms);
+        ManagerHarness::settle(20);
+        QCOMPARE(power.powerOffs, by.isEmpty() ? 1 : 0);
+        QVERIFY(m_h->clock.now() >= done.addSecs(32));
+        const QString logged = u"when-done shutdown"_s + (by.isEmpty() ? QString() : u": cancelled "_s + by);
+        QCOMPARE(loggedLine(m_h->log(), logged), logged);
+        // Nothing is left to call off.
+        QVERIFY(!m_h->manager->cancelWhenDone(by));
     }
 };
 
