@@ -25,6 +25,8 @@ DownloadManager::DownloadManager(AppSettings& settings, const Paths& paths, Cloc
 {
     connect(&m_desktop.network, &NetworkMonitor::onlineChanged, this, &DownloadManager::countersChanged);
     m_store.setReporter([this](const std::optional<QString>& problem) { reportStorage(problem); });
+    // A stopped child counts against the limit until it has exited: its end makes room.
+    connect(&m_video, &VideoEngine::childEnded, this, &DownloadManager::pumpVideoQueue);
 }
 
 DownloadManager::~DownloadManager() = default;
@@ -59,6 +61,9 @@ QCoro::Task<> DownloadManager::bootstrap()
     connect(&m_desktop.network, &NetworkMonitor::woke, this, [this] { resumeInterrupted(QStringLiteral("wake")); });
 
     restoreAfterLaunch();
+    // The network may have gone while aria2c started, before anyone listened.
+    if (!isOnline())
+        networkChanged(false);
     schedulePoll();
     observeSettings();
     if (m_settings.autoUpdateYtDlp())
@@ -149,6 +154,7 @@ void DownloadManager::insertTask(DownloadTask task)
 
 void DownloadManager::removeTaskAt(int row)
 {
+    m_statusChangedAt.remove(m_tasks[row].id);
     m_tasks.removeAt(row);
     emit taskRemoved(row);
     emit countersChanged();

@@ -3,6 +3,7 @@
 #include "core/AddOutcome.h"
 #include "core/AddRequest.h"
 #include "core/DayActivity.h"
+#include "core/DoneCountdown.h"
 #include "core/DownloadTask.h"
 #include "core/TaskStore.h"
 #include "engines/aria2/Aria2Engine.h"
@@ -107,6 +108,9 @@ public:
     bool updateLink(const QUuid& id, const QString& link);
     void reveal(const DownloadTask& task);
     void openBaseFolder();
+    // Calls off the when-done action whose countdown runs; `by` says where, for the log.
+    // False when no countdown runs.
+    bool cancelWhenDone(const QString& by);
 
     // The answer to the quality question for a new video; none keeps its options.
     void chooseQuality(std::optional<VideoQuality> quality, const QUuid& id);
@@ -175,6 +179,9 @@ private:
     Aria2LaunchConfig aria2Config() const;
     void restoreAfterLaunch();
     QCoro::Task<> startEngineTask(QUuid id);
+    QCoro::Task<> startEngineJob(QUuid id);
+    // A job created or unpaused for the task at `row`, which may have changed meanwhile.
+    void adoptJob(int row, const QString& gid);
     // Fills in the task's directory when it has none; the new job's GID.
     QCoro::Task<Expected<QString, Aria2EngineError>> createJob(DownloadTask& task);
     QCoro::Task<> addMetalink(QString path);
@@ -196,12 +203,17 @@ private:
     void extractArchive(const QString& archive, const QUuid& taskId);
     void notifyCompleted(const DownloadTask& task);
     void notifyNotUnpacked(const QUuid& taskId, const QString& name, const QString& reason);
+    void notifyFailed(const DownloadTask& task);
     void recordActivity(qint64 bytes);
     static void deleteFiles(const DownloadTask& task);
     void updateSleepAssertion();
 
     void observeSettings();
     void applySchedule();
+    void applySpeedOptions();
+    void applyDownloadHours();
+    // After aria2c was started again, with nothing but its launch options.
+    void resendSpeedOptions();
 
     void networkChanged(bool online);
     void resumeInterrupted(const QString& reason);
@@ -240,6 +252,13 @@ private:
     int m_appliedMaxConcurrent = 0;
     QList<QUuid> m_qualityPrompts;
     QHash<QUuid, QDateTime> m_lastVideoUpdate;
+    DoneCountdown m_doneCountdown;
+    // Tasks whose engine start is under way → whether another start was asked for meanwhile.
+    QHash<QUuid, bool> m_engineStarts;
+    // When each task last changed its status, counted in status changes, so that an answer
+    // from aria2 can tell whether it was asked for before that change.
+    QHash<QUuid, quint64> m_statusChangedAt;
+    quint64 m_statusChanges = 0;
 };
 
 template<class Edit>
@@ -250,6 +269,8 @@ void DownloadManager::modify(int row, Edit edit)
     if (m_tasks[row] == before)
         return;
     emit taskChanged(row);
-    if (m_tasks[row].status != before.status)
+    if (m_tasks[row].status != before.status) {
+        m_statusChangedAt.insert(m_tasks[row].id, ++m_statusChanges);
         emit countersChanged();
+    }
 }

@@ -221,6 +221,18 @@ void DownloadManager::notifyCompleted(const DownloadTask& task)
     });
 }
 
+void DownloadManager::notifyFailed(const DownloadTask& task)
+{
+    if (!m_settings.notifyOnComplete())
+        return;
+    m_desktop.notifier.post(Notifier::Notification {
+        u"failed-"_s + task.id.toString(QUuid::WithoutBraces).toUpper(),
+        tr("Download failed"),
+        task.title + u": "_s + task.errorMessage.value_or(tr("unknown error")),
+        QString(),
+    });
+}
+
 void DownloadManager::recordActivity(qint64 bytes)
 {
     const QString key = DayActivity::dayKey(m_clock.now().toLocalTime().date());

@@ -41,6 +41,23 @@ std::optional<QString> copyTorrent(const QString& path)
     return copy;
 }
 
+// Paused by the user, waiting for the network or for download hours: no job may run.
+bool isHeld(DownloadStatus status)
+{
+    return status == DownloadStatus::paused || status == DownloadStatus::waitingNetwork
+        || status == DownloadStatus::scheduled;
+}
+
+bool isOver(DownloadStatus status)
+{
+    return status == DownloadStatus::completed || status == DownloadStatus::failed;
+}
+
+bool wantsJob(DownloadStatus status)
+{
+    return !isHeld(status) && !isOver(status);
+}
+
 } // namespace
 
 QCoro::Task<AddOutcome> DownloadManager::add(AddRequest request)
@@ -235,63 +252,103 @@ void DownloadManager::start(const QUuid& id)
 QCoro::Task<> DownloadManager::startEngineTask(QUuid id)
 {
     QPointer self(this);
-    auto row = index(id);
-    if (!m_engineReady || !row)
+    // One start at a time per task: a second one would give it a second aria2 job on the
+    // same file. The start under way runs once more instead, with what the task is by then.
+    if (const auto running = m_engineStarts.find(id); running != m_engineStarts.end()) {
+        *running = true;
         co_return;
-    DownloadTask copy = m_tasks[*row];
-    if (copy.kind == DownloadKind::video)
-        co_return;
-
-    if (copy.gid) {
-        const QString gid = *copy.gid;
-        const auto status = co_await m_aria2.status(gid);
+    }
+    bool again = true;
+    while (again) {
+        m_engineStarts.insert(id, false);
+        co_await startEngineJob(id);
         if (!self)
             co_return;
+        const auto row = index(id);
+        again = m_engineStarts.value(id) && row && m_tasks[*row].status == DownloadStatus::queued;
+    }
+    m_engineStarts.remove(id);
+}
+
+QCoro::Task<> DownloadManager::startEngineJob(QUuid id)
+{
+    QPointer self(this);
+    auto row = index(id);
+    if (!m_engineReady || !row || m_tasks[*row].kind == DownloadKind::video)
+        co_return;
+
+    if (const std::optional<QString> gid = m_tasks[*row].gid) {
+        const auto status = co_await m_aria2.status(*gid);
+        if (!self)
+            co_return;
+        // Paused or removed while aria2 answered: the pause or removal has dealt with the job.
+        row = index(id);
+        if (!row || !wantsJob(m_tasks[*row].status))
+            co_return;
         if (status && status->status == u"paused"_s) {
-            const auto unpaused = co_await m_aria2.unpause(gid);
+            const auto unpaused = co_await m_aria2.unpause(*gid);
             if (!self)
                 co_return;
+            row = index(id);
             if (unpaused) {
-                if (const auto now = index(id))
-                    modify(*now, [](DownloadTask& task) { task.status = DownloadStatus::downloading; });
+                if (row)
+                    adoptJob(*row, *gid);
                 co_return;
             }
         } else if (status && (status->status == u"active"_s || status->status == u"waiting"_s)) {
             co_return;
         } else if (status) {
-            co_await m_aria2.remove(gid);
+            co_await m_aria2.remove(*gid);
             if (!self)
                 co_return;
         }
-        // The task may have changed while aria2 answered.
         row = index(id);
-        if (!row)
+        if (!row || !wantsJob(m_tasks[*row].status))
             co_return;
-        copy = m_tasks[*row];
     }
 
+    DownloadTask copy = m_tasks[*row];
     const auto created = co_await createJob(copy);
     if (!self)
         co_return;
     row = index(id);
-    if (!row)
-        co_return;
     if (!created) {
+        // An engine that went down meanwhile refuses every call: recovery starts the task again.
+        if (!row || !m_engineReady)
+            co_return;
         modify(*row, [&](DownloadTask& task) {
             task.status = DownloadStatus::failed;
             task.errorMessage = created.error().description();
         });
+        notifyFailed(m_tasks[*row]);
         scheduleSave();
         co_return;
     }
-    const bool pausedMeanwhile = m_tasks[*row].userPaused;
-    copy.gid = *created;
-    copy.status = pausedMeanwhile ? DownloadStatus::paused : DownloadStatus::downloading;
-    copy.userPaused = pausedMeanwhile;
-    modify(*row, [&](DownloadTask& task) { task = copy; });
-    if (pausedMeanwhile)
-        m_aria2.pause(*created);
+    if (!row || isOver(m_tasks[*row].status)) {
+        // Removed (or finished) while aria2 created the job: it would download unseen.
+        m_aria2.remove(*created);
+        co_return;
+    }
+    // Only what the start owns: anything else may have changed while aria2 answered.
+    modify(*row, [&](DownloadTask& task) {
+        task.gid = *created;
+        task.directory = copy.directory;
+    });
+    adoptJob(*row, *created);
     scheduleSave();
+}
+
+void DownloadManager::adoptJob(int row, const QString& gid)
+{
+    const DownloadStatus status = m_tasks[row].status;
+    if (isHeld(status)) {
+        // A pause, a network loss or download hours that came while aria2 answered win.
+        m_aria2.pause(gid);
+    } else if (status == DownloadStatus::queued) {
+        modify(row, [](DownloadTask& task) { task.status = DownloadStatus::downloading; });
+    } else if (isOver(status)) {
+        m_aria2.remove(gid);
+    }
 }
 
 QCoro::Task<Expected<QString, Aria2EngineError>> DownloadManager::createJob(DownloadTask& task)

@@ -3,10 +3,10 @@
 #include "core/DownloadManager.h"
 
 #include "core/AppSettings.h"
-#include "core/SafeFileName.h"
 #include "engines/support/Log.h"
 #include "intake/LinkClassifier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -36,6 +36,14 @@ std::optional<QString> metadataFileName(const QString& magnet)
         return parts.last().toLower() + u".torrent"_s;
     }
     return std::nullopt;
+}
+
+// A torrent's name as aria2c wrote it, whatever it holds, as long as it stays inside the
+// download folder.
+bool staysInside(const QString& name)
+{
+    return !name.isEmpty() && !QDir::isAbsolutePath(name)
+        && !QDir::cleanPath(name).split(u'/').contains(u".."_s) && QDir::cleanPath(name) != u"."_s;
 }
 
 QString lastPathComponent(const QString& path)
@@ -71,6 +79,7 @@ QCoro::Task<> DownloadManager::poll()
             gids << *task.gid;
     }
     if (!gids.isEmpty()) {
+        const quint64 askedAt = m_statusChanges;
         const QHash<QString, Aria2Status> statuses = co_await m_aria2.statuses(gids);
         if (!self)
             co_return;
@@ -81,9 +90,15 @@ QCoro::Task<> DownloadManager::poll()
                 rows.insert(*m_tasks[row].gid, row);
         }
         for (const Aria2Status& status : statuses) {
+            const auto it = rows.constFind(status.gid);
+            if (it == rows.cend() || m_tasks[*it].gid != status.gid)
+                continue;
+            // An answer from before the task was paused, held or restarted describes a job
+            // that has been told otherwise since: "active" would undo a wait for the network.
+            if (m_statusChangedAt.value(m_tasks[*it].id) > askedAt)
+                continue;
             // Applying a status may complete, pause or re-add the task, but never moves rows.
-            if (const auto it = rows.constFind(status.gid); it != rows.cend() && m_tasks[*it].gid == status.gid)
-                apply(status, *it);
+            apply(status, *it);
         }
     }
     ++m_tick;
@@ -159,16 +174,19 @@ void DownloadManager::apply(const Aria2Status& status, int row)
     } else if (word == u"waiting"_s) {
         modify(row, [](DownloadTask& task) { task.status = DownloadStatus::queued; });
     } else if (word == u"paused"_s) {
-        modify(row, [](DownloadTask& task) {
-            // The system paused the job itself for these two.
-            if (task.status != DownloadStatus::waitingNetwork && task.status != DownloadStatus::scheduled)
-                task.status = DownloadStatus::paused;
-        });
+        const DownloadTask& task = m_tasks[row];
+        if (!task.userPaused && task.status != DownloadStatus::paused) {
+            // Only Vexlo pauses jobs, and this task was not paused by the user: a pause sent
+            // for a wait (network, download hours) reached aria2 after the task had been
+            // started again. Left alone, the task would stay paused with nobody to resume it.
+            modify(row, [](DownloadTask& t) { t.status = DownloadStatus::queued; });
+            startEngineTask(task.id);
+        } else {
+            modify(row, [](DownloadTask& t) { t.status = DownloadStatus::paused; });
+        }
     } else if (word == u"complete"_s) {
-        if (m_tasks[row].isTorrentLike() && status.torrentName && status.dir) {
-            modify(row, [&](DownloadTask& task) {
-                task.filePath = *status.dir + u'/' + SafeFileName::forEngine(*status.torrentName);
-            });
+        if (m_tasks[row].isTorrentLike() && status.torrentName && status.dir && staysInside(*status.torrentName)) {
+            modify(row, [&](DownloadTask& task) { task.filePath = *status.dir + u'/' + *status.torrentName; });
         }
         markCompleted(row, status.filePaths);
     } else if (word == u"error"_s) {
@@ -230,6 +248,7 @@ void DownloadManager::handleAria2Error(int row, const Aria2Status& status)
             t.downloadSpeed = 0;
         });
         Log::write(u"failed "_s + m_tasks[row].title + u": "_s + message);
+        notifyFailed(m_tasks[row]);
         scheduleSave();
         updateSleepAssertion();
         return;
@@ -272,6 +291,7 @@ void DownloadManager::pauseInternal(int row, DownloadStatus status)
     const DownloadTask& task = m_tasks[row];
     if (task.kind == DownloadKind::video) {
         m_video.stop(task.id);
+        m_lastVideoUpdate.remove(task.id);
         pumpVideoQueue();
     } else if (task.gid) {
         m_aria2.pause(*task.gid);
@@ -334,8 +354,10 @@ void DownloadManager::remove(const QUuid& id, bool withFiles)
         return;
     const DownloadTask task = m_tasks[*row];
     removeTaskAt(*row);
-    if (task.kind == DownloadKind::video)
+    if (task.kind == DownloadKind::video) {
         m_video.stop(task.id);
+        m_lastVideoUpdate.remove(task.id);
+    }
     // A question about a video that is gone would otherwise hold back the next one until
     // someone answered it.
     const bool beingAsked = !m_qualityPrompts.isEmpty() && m_qualityPrompts.first() == task.id;

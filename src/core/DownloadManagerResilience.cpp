@@ -119,6 +119,7 @@ QCoro::Task<> DownloadManager::recoverEngine()
     }
     m_engineReady = true;
     emit engineReadyChanged();
+    resendSpeedOptions();
     // The new aria2 knows none of the old jobs: each gets a new one that continues
     // from the bytes on disk.
     const QList<DownloadTask> snapshot = m_tasks;

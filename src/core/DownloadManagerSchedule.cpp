@@ -38,10 +38,25 @@ void DownloadManager::observeSettings()
         QMap<QString, QString> options;
         options.insert(u"max-concurrent-downloads"_s, QString::number(value));
         m_aria2.changeGlobal(options);
+        // A higher limit has room for videos that wait.
+        pumpVideoQueue();
     });
 }
 
 void DownloadManager::applySchedule()
+{
+    applySpeedOptions();
+    applyDownloadHours();
+}
+
+void DownloadManager::resendSpeedOptions()
+{
+    // A new aria2c knows only its launch options.
+    m_lastAppliedSpeedConfig.clear();
+    applySpeedOptions();
+}
+
+void DownloadManager::applySpeedOptions()
 {
     const int limit = m_settings.effectiveSpeedLimitKB();
     const bool smart = m_settings.smartSpeed() && limit == 0;
@@ -66,7 +81,10 @@ void DownloadManager::applySchedule()
         options.insert(u"optimize-concurrent-downloads"_s, smart ? u"true"_s : u"false"_s);
         m_aria2.changeGlobal(options);
     }
+}
 
+void DownloadManager::applyDownloadHours()
+{
     if (!m_settings.scheduleBlocksNow()) {
         QList<QUuid> held;
         for (const DownloadTask& task : std::as_const(m_tasks)) {

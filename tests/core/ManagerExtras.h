@@ -211,6 +211,21 @@ public:
         const auto options = globalOptions();
         return options ? options->value(name).toString() : QStringLiteral("(no answer)");
     }
+    // The GIDs of the jobs aria2c runs or keeps waiting (paused ones included).
+    QStringList jobs()
+    {
+        QStringList gids;
+        const QJsonArray keys {QStringLiteral("gid")};
+        for (const auto& [method, params] : {std::pair(QStringLiteral("aria2.tellActive"), QJsonArray {keys}),
+                 std::pair(QStringLiteral("aria2.tellWaiting"), QJsonArray {0, 1000, keys})}) {
+            const auto answer = call(method, params);
+            if (!answer)
+                return {QStringLiteral("(no answer)")};
+            for (const QJsonValue& job : answer->toArray())
+                gids << job.toObject().value(QLatin1StringView("gid")).toString();
+        }
+        return gids;
+    }
     bool changeGlobal(const QJsonObject& options)
     {
         const auto answer = call(QStringLiteral("aria2.changeGlobalOption"), QJsonArray {options});

@@ -338,6 +338,33 @@ private slots:
         }
     }
 
+    // A download that fails for good says so on the desktop, with the reason it failed.
+    void failureIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not found") << u"status=404"_s << u"not found"_s;
+        QTest::newRow("forbidden") << u"status=403"_s << u"403"_s;
+        QTest::newRow("connection refused") << u"http://127.0.0.1:9/refused.pdf"_s << u"refused"_s;
+    }
+
+    void failureIsAnnounced()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, reason);
+        m_h->settings.setMaxRetries(1);
+        QVERIFY(m_h->boot());
+        const QString url = link.startsWith(u"http"_s) ? link : this->link(genPath(u"failing.pdf"_s) + u'?' + link);
+        const QUuid id = added(url);
+        QVERIFY(m_h->reaches(id, DownloadStatus::failed));
+        const DownloadTask failed = *m_h->task(id);
+        QCOMPARE(m_h->notifier.posted.size(), 1);
+        const Notifier::Notification posted = m_h->notifier.posted.first();
+        QCOMPARE(posted.title, u"Download failed"_s);
+        QCOMPARE(posted.body, failed.title + u": "_s + *failed.errorMessage);
+        QVERIFY2(posted.body.contains(reason, Qt::CaseInsensitive), qPrintable(posted.body));
+    }
+
     // Offline, even an error that is no network problem may be the network's fault: the
     // task waits for the network instead of failing, and is not re-added while offline.
     void errorWhileOfflineWaitsForTheNetwork()

@@ -90,21 +90,33 @@ private slots:
     void torrentFileDownloads_data()
     {
         QTest::addColumn<bool>("seed");
-        QTest::newRow("without seeding") << false;
-        QTest::newRow("seeding afterwards") << true;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("without seeding") << false << u"payload.bin"_s;
+        QTest::newRow("seeding afterwards") << true << u"payload.bin"_s;
+        // aria2c writes the name as it stands: the finished file is found under it.
+        QTest::newRow("a name with : ? < > in it") << false << u"Movie: Part?1 <x>.bin"_s;
     }
 
     void torrentFileDownloads()
     {
         QFETCH(bool, seed);
+        QFETCH(QString, name);
+        QTemporaryDir ownFolder;
+        Swarm own;
+        const Swarm* swarm = &m_swarm;
+        if (name != u"payload.bin"_s) {
+            QString error;
+            QVERIFY2(own.start(ownFolder.path(), name, payloadSize, &error), qPrintable(error));
+            swarm = &own;
+        }
         m_h->settings.setSeedAfterComplete(seed);
         m_h->settings.setSeedRatio(0.0);
         QVERIFY(m_h->boot());
-        const QUuid id = added(m_swarm.torrent);
+        const QUuid id = added(swarm->torrent);
         QVERIFY(!id.isNull());
         QCOMPARE(m_h->task(id)->kind, DownloadKind::torrent);
         QCOMPARE(m_h->task(id)->category, FileCategory::torrents);
-        const QString file = torrents() + u"/payload.bin"_s;
+        const QString file = torrents() + u'/' + name;
 
         if (seed) {
             QVERIFY(m_h->reaches(id, DownloadStatus::seeding));
@@ -119,9 +131,13 @@ private slots:
             QCOMPARE(m_h->task(id)->filePath, std::optional(file));
             QCOMPARE(m_h->task(id)->completedBytes, payloadSize);
         }
-        QCOMPARE(m_h->task(id)->title, u"payload.bin"_s);
+        QCOMPARE(m_h->task(id)->title, name);
         QCOMPARE(m_h->task(id)->directory, std::optional(torrents()));
-        QVERIFY(ManagerHarness::read(file) == m_swarm.payload);
+        QVERIFY(ManagerHarness::read(file) == swarm->payload);
+        // The data alone (with aria2's control file while it shares): the task keeps its
+        // own copy of the .torrent elsewhere.
+        const QStringList expectedFiles = seed ? QStringList {name, name + u".aria2"_s} : QStringList {name};
+        QCOMPARE(ManagerHarness::filesBelow(torrents()), expectedFiles);
     }
 
     void magnetTakesOverItsTorrent()

@@ -114,6 +114,18 @@ private slots:
         clock.advance(5s);
         QCOMPARE(woke.count(), 2);
         QVERIFY(monitor.isOnline());
+
+        // Wakes less than five seconds apart are one, passed on five seconds after the last.
+        clock.advance(60s);
+        reachability.wake();
+        clock.advance(4s);
+        reachability.wake();
+        clock.advance(4999ms);
+        QCOMPARE(woke.count(), 2);
+        clock.advance(1ms);
+        QCOMPARE(woke.count(), 3);
+        clock.advance(60s);
+        QCOMPARE(woke.count(), 3);
     }
 };
 

@@ -380,6 +380,50 @@ private slots:
         }
     }
 
+    // A new aria2c starts with its launch options only: the speed options sent to the one
+    // before must reach it too, not wait for the next change of the configuration.
+    void restartedEngineGetsTheSpeedOptionsAgain()
+    {
+        QVERIFY(Aria2Probe::install());
+        QVERIFY(m_h->boot());
+        QVERIFY(m_h->settings.smartSpeed());
+        Aria2Probe aria2(*m_h->manager);
+        // The first application comes with the 20th poll.
+        m_h->pass(21s);
+        QTRY_COMPARE(aria2.globalOption(u"optimize-concurrent-downloads"_s), u"true"_s);
+
+        const qint64 pid = m_h->manager->aria2().processId();
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+        QVERIFY(m_h->until(
+            [&] { return m_h->manager->engineReady() && m_h->manager->aria2().processId() != pid; }, 5ms));
+        QTRY_COMPARE(aria2.globalOption(u"optimize-concurrent-downloads"_s), u"true"_s);
+        QCOMPARE(aria2.globalOption(u"max-overall-upload-limit"_s), u"0"_s);
+    }
+
+    // aria2c may take its time to start while the network goes: the tasks that come
+    // back from the last run must still wait for it.
+    void networkLostWhileStartingHoldsTheRestoredDownloads()
+    {
+        QVERIFY(m_h->boot());
+        const QString path = genPath(u"restored.bin"_s);
+        const QUuid id = added(link(path + u"?size=600000&rate=150000"_s));
+        QVERIFY(m_h->reaches(id, DownloadStatus::downloading));
+        m_h->quit();
+
+        m_h->reachability.report(false);
+        m_h->pass(4s);
+        QVERIFY(!m_h->network.isOnline());
+        QVERIFY(m_h->boot());
+        QVERIFY(m_h->reaches(id, DownloadStatus::waitingNetwork));
+        m_h->pass(3s);
+        ManagerHarness::settle(200);
+        QCOMPARE(m_h->status(id), DownloadStatus::waitingNetwork);
+
+        m_h->reachability.report(true);
+        QVERIFY2(m_h->reaches(id, DownloadStatus::completed), qPrintable(rawValue(m_h->status(id))));
+        QVERIFY(ManagerHarness::read(*m_h->task(id)->filePath) == content(path, 600000));
+    }
+
     void sixthDeathLeavesTheEngineStopped()
     {
         QVERIFY(m_h->boot());
