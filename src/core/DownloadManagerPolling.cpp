@@ -3,6 +3,7 @@
 #include "core/DownloadManager.h"
 
 #include "core/AppSettings.h"
+#include "core/SafeFileName.h"
 #include "engines/support/Log.h"
 #include "intake/LinkClassifier.h"
 

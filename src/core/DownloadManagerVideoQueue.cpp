@@ -89,11 +89,13 @@ void DownloadManager::handleVideo(const VideoEvent& event, const QUuid& id)
         const std::optional<QString>& directory = m_tasks[*row].directory;
         if (!directory || !Paths::isInside(file->path, *directory)) {
             m_video.stop(id);
+            m_lastVideoUpdate.remove(id);
             modify(*row, [](DownloadTask& task) {
                 task.status = DownloadStatus::failed;
                 task.errorMessage = tr("yt-dlp reported a file outside the download folder");
                 task.downloadSpeed = 0;
             });
+            notifyFailed(m_tasks[*row]);
             Log::write(u"failed "_s + m_tasks[*row].title + u": file outside the download folder: "_s
                        + Log::redact(file->path));
             pumpVideoQueue();

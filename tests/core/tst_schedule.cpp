@@ -352,7 +352,8 @@ private slots:
         const DownloadTask held = *m_h->task(running);
         QVERIFY(!held.userPaused);
         QVERIFY(held.gid);
-        QCOMPARE(aria2Status(*m_h, *held.gid), u"paused"_s);
+        // aria2c pauses a running job once its connection has wound down.
+        QTRY_COMPARE(aria2Status(*m_h, *held.gid), u"paused"_s);
         QVERIFY(!m_h->sleepInhibitor.held);
         QCOMPARE(m_h->status(paused), DownloadStatus::paused);
 
