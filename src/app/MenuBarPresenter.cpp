@@ -109,8 +109,11 @@ void MenuBarPresenter::updateItem(qint64 bytesPerSecond)
     const QIcon& wanted = icon(active);
     if (m_tray.icon().cacheKey() != wanted.cacheKey())
         m_tray.setIcon(wanted);
-    // A tray item has no title on Linux: the speed goes in the tooltip.
-    m_tray.setToolTip(active ? tr("Vexlo · %1").arg(Fmt::speed(bytesPerSecond)) : tr("Vexlo"));
+    // A tray item has no title on Linux: the speed goes in the tooltip. The totals
+    // come with every poll; a tray host hears only of real changes.
+    const QString tip = active ? tr("Vexlo · %1").arg(Fmt::speed(bytesPerSecond)) : tr("Vexlo");
+    if (m_tray.toolTip() != tip)
+        m_tray.setToolTip(tip);
 }
 
 QQuickWindow* MenuBarPresenter::panel() const
