@@ -16,7 +16,8 @@ import time
 
 import pyatspi
 
-from desktop_session import JourneyFailed, find, find_all, press, run, showing, wait_for
+from desktop_session import JourneyFailed, find, press, run, wait_for
+from tray_panel import main_window, panel, panel_rows, row_status
 
 CLIPBOARD_OWNER = os.environ.get("VEXLO_CLIPBOARD_OWNER", "build/tests/vexlo-test-clipboard-owner")
 
@@ -69,34 +70,6 @@ def click_icon(session, button=1):
     session.xdotool("mousemove", x + width // 2, y + height // 2)
     time.sleep(0.2)
     session.xdotool("click", button)
-
-
-def panel(session):
-    """The panel while it shows: the window that holds the "Add Link" button."""
-    for window in session.application():
-        if window is not None and showing(window) and find(window, pyatspi.ROLE_PUSH_BUTTON, "Add Link"):
-            return window
-    return None
-
-
-def main_window(session):
-    for window in session.application():
-        if window is not None and showing(window) and find(window, pyatspi.ROLE_PUSH_BUTTON, "Downloads"):
-            return window
-    return None
-
-
-def panel_rows(window):
-    listing = find(window, pyatspi.ROLE_LIST, "Downloads")
-    return [n.name for n in find_all(listing, pyatspi.ROLE_LIST_ITEM)] if listing else []
-
-
-def row_status(window, title):
-    item = find(window, pyatspi.ROLE_LIST_ITEM, title)
-    if item is None:
-        return None
-    labels = [n.name for n in find_all(item, pyatspi.ROLE_LABEL) if n.name != title]
-    return labels[0] if labels else None
 
 
 def ask_before_clipboard_downloads(session):
