@@ -13,6 +13,7 @@
 #include "ui/MenuBarModel.h"
 #include "ui/UiModule.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QCursor>
 #include <QPainter>
@@ -412,6 +413,8 @@ private slots:
     void listFollowsTheDownloads()
     {
         QVERIFY(start(seeded(2, 2)));
+        // The proxy's own bookkeeping stays sound through inserts, status changes and removals.
+        QAbstractItemModelTester tester(m_model->tasks(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QQuickWindow* panel = openPanel();
         QVERIFY(panel);
         QTRY_COMPARE(rowTitles(), (QStringList {u"running1.bin"_s, u"running2.bin"_s, u"done1.zip"_s}));
