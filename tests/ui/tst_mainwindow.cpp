@@ -247,6 +247,27 @@ private slots:
         QVERIFY(m_windows->openIds().isEmpty());
     }
 
+    // The type menu filters by category and then names it on its button.
+    void aCategoryFromTheTypeMenu()
+    {
+        QVERIFY(start({UiHarness::task(u"song.mp3"_s, DownloadStatus::completed, FileCategory::music),
+                       UiHarness::task(u"movie.mkv"_s, DownloadStatus::completed, FileCategory::videos)}));
+        QQuickWindow* window = openMain();
+        QVERIFY(window);
+        QVERIFY(clickNamed(window, u"downloadsButton"_s));
+        QCOMPARE(text(window, u"typeMenuButton"_s), u"Type"_s);
+        QVERIFY(clickNamed(window, u"typeMenuButton"_s));
+        QTRY_VERIFY(find(window, u"type_Music"_s));
+        QCOMPARE(text(window, u"type_Music"_s), u"Music (1)"_s);
+        QVERIFY(clickNamed(window, u"type_Music"_s));
+        QTRY_COMPARE(rowTitles(window), QStringList {u"song.mp3"_s});
+        QCOMPARE(text(window, u"typeMenuButton"_s), u"Music"_s);
+
+        QVERIFY(clickNamed(window, u"filter_failed"_s));
+        QTRY_COMPARE(text(window, u"emptyTitle"_s), u"Nothing in Failed"_s);
+        QCOMPARE(text(window, u"typeMenuButton"_s), u"Type"_s);
+    }
+
     void keysThatCloseWindows()
     {
         QQuickWindow* window = openMain();
