@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace QuickFinder;
 
@@ -145,10 +147,13 @@ class TestMainWindow : public QObject
     }
 
     // A booted manager on `seeded`, the views' context and a window manager.
-    bool start(const QList<DownloadTask>& seeded = {})
+    // `prepare` sees the harness before the manager boots, for settings it starts with.
+    bool start(const QList<DownloadTask>& seeded = {}, const std::function<void(ManagerHarness&)>& prepare = {})
     {
         stop();
         m_ui = std::make_unique<UiHarness>();
+        if (prepare)
+            prepare(m_ui->h);
         if (!m_ui->seed(seeded) || !m_ui->boot())
             return false;
         // The views use the real dialogs; the manager keeps the scripted prompter.
@@ -440,11 +445,22 @@ private slots:
                 task.errorMessage = u"The server refused the connection"_s;
             crowd << task;
         }
-        QVERIFY(start(crowd));
+        // Outside the download hours, so that the stored scheduled tasks stay held.
+        QVERIFY(start(crowd, [](ManagerHarness& h) {
+            const QTime now = h.clock.now().toLocalTime().time();
+            const int minute = now.hour() * 60 + now.minute();
+            h.settings.setScheduleEnabled(true);
+            h.settings.setScheduleStart((minute + 60) % 1440);
+            h.settings.setScheduleEnd((minute + 120) % 1440);
+        }));
         window = openMain();
         QVERIFY(clickNamed(window, u"downloadsButton"_s));
-        for (int i = 0; i < 2; ++i)
-            QVERIFY(m_ui->h.add(link(u"/gen/shot/running-%1.iso?size=50000000&rate=300000"_s.arg(i))).hasTask());
+        for (int i = 0; i < 2; ++i) {
+            const AddOutcome added = m_ui->h.add(link(u"/gen/shot/running-%1.iso?size=50000000&rate=300000"_s.arg(i)));
+            QVERIFY(added.hasTask());
+            // Resumed by hand, they run whatever the hours.
+            m_ui->h.manager->resume(added.task->id);
+        }
         m_ui->h.settle(2500);
         QVERIFY(m_ui->h.run(m_ui->h.manager->poll()));
         QTRY_VERIFY(row(window, u"running-1.iso"_s));
