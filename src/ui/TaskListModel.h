@@ -49,6 +49,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const DownloadTask& taskAt(int row) const { return m_rows.at(row); }
+    // Every row's task, in row order.
+    const QList<DownloadTask>& tasks() const { return m_rows; }
     QVariantMap counts() const { return m_counts; }
 
 signals:

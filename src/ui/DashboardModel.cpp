@@ -1,0 +1,161 @@
+#include "ui/DashboardModel.h"
+
+#include "core/AppSettings.h"
+#include "core/Clock.h"
+#include "core/DownloadManager.h"
+#include "ui/AppContext.h"
+
+
+namespace {
+
+// Stores `value` and says whether it differs from what was there.
+template<class T> bool replace(T& stored, T value)
+{
+    if (stored == value)
+        return false;
+    stored = std::move(value);
+    return true;
+}
+
+} // namespace
+
+DashboardModel::DashboardModel(QObject* parent)
+    : QObject(parent)
+{ }
+
+DashboardModel::~DashboardModel() = default;
+
+void DashboardModel::setContext(AppContext* context)
+{
+    if (context == m_context || !context)
+        return;
+    m_context = context;
+    m_activeTasks = std::make_unique<ActiveTaskModel>(*context->tasks());
+    m_recentTasks = std::make_unique<RecentTaskModel>(*context->tasks(), context->services().clock);
+
+    const DownloadManager* manager = context->manager();
+    connect(manager, &DownloadManager::engineReadyChanged, this, &DashboardModel::updateEngine);
+    connect(manager, &DownloadManager::engineErrorChanged, this, &DashboardModel::updateEngine);
+    connect(manager, &DownloadManager::countersChanged, this, [this] {
+        updateEngine();
+        updateCounts();
+        updateTodaySummary();
+    });
+    connect(manager, &DownloadManager::totalsChanged, this, &DashboardModel::polled);
+    connect(manager, &DownloadManager::smartUploadCapKBChanged, this, &DashboardModel::updateSpeedMode);
+
+    const AppSettings* settings = context->settings();
+    for (auto signal : {&AppSettings::smartSpeedChanged, &AppSettings::speedLimitKBChanged,
+             &AppSettings::limitScheduleEnabledChanged, &AppSettings::limitStartChanged, &AppSettings::limitEndChanged})
+        connect(settings, signal, this, &DashboardModel::updateSpeedMode);
+
+    emit contextChanged();
+    updateEngine();
+    updateSpeedMode();
+    updateSpeeds();
+    updateCounts();
+    updateTodaySummary();
+}
+
+void DashboardModel::setSelectedTask(const QString& id)
+{
+    if (replace(m_selectedTask, id))
+        emit selectedTaskChanged();
+}
+
+void DashboardModel::toggleSelected(const QString& id)
+{
+    setSelectedTask(id == m_selectedTask ? QString() : id);
+}
+
+void DashboardModel::chooseSmart()
+{
+    if (m_context)
+        m_context->settings()->setSmartSpeed(true);
+}
+
+void DashboardModel::chooseUnlimited()
+{
+    if (!m_context)
+        return;
+    m_context->settings()->setSmartSpeed(false);
+    m_context->settings()->setSpeedLimitKB(0);
+}
+
+void DashboardModel::chooseLimited()
+{
+    if (!m_context)
+        return;
+    AppSettings& settings = *m_context->settings();
+    const int last = settings.lastSpeedLimitKB().value_or(0);
+    settings.setSmartSpeed(false);
+    settings.setSpeedLimitKB(last > 0 ? last : 1024);
+}
+
+void DashboardModel::updateEngine()
+{
+    const DownloadManager& manager = *m_context->manager();
+    const bool changed
+        = replace(
+              m_engine, DashboardFigures::engineState(manager.engineReady(), manager.isOnline(), manager.engineError()))
+        | replace(
+            m_engineTooltip, manager.engineError().isEmpty() ? tr("Download engine status") : manager.engineError());
+    if (changed)
+        emit engineChanged();
+}
+
+void DashboardModel::updateSpeedMode()
+{
+    const AppSettings& settings = *m_context->settings();
+    const DashboardFigures::SpeedInputs inputs {
+        settings.smartSpeed(),
+        settings.speedLimitKB(),
+        settings.limitScheduleEnabled(),
+        settings.effectiveSpeedLimitKB(),
+        m_context->manager()->smartUploadCapKB(),
+    };
+    const bool changed = replace(m_speedMode, DashboardFigures::key(DashboardFigures::speedMode(inputs)))
+        | replace(m_speedModeText, DashboardFigures::speedModeText(inputs));
+    if (changed)
+        emit speedModeChanged();
+}
+
+void DashboardModel::updateSpeeds()
+{
+    const DownloadManager& manager = *m_context->manager();
+    if (replace(m_upload, DashboardFigures::splitSpeed(manager.totalUploadSpeed()))
+        | replace(m_download, DashboardFigures::splitSpeed(manager.totalDownloadSpeed())))
+        emit speedsChanged();
+    if (replace(m_uploadHistory, manager.uploadHistory()) | replace(m_downloadHistory, manager.downloadHistory()))
+        emit historiesChanged();
+}
+
+void DashboardModel::updateCounts()
+{
+    const DownloadManager& manager = *m_context->manager();
+    const Counts counts {
+        manager.downloadingCount(),
+        manager.waitingCount(),
+        DashboardFigures::pausedCount(manager.tasks()),
+        manager.seedingCount(),
+        DashboardFigures::activeCount(manager.tasks()),
+    };
+    if (replace(m_counts, counts))
+        emit countsChanged();
+}
+
+void DashboardModel::updateTodaySummary()
+{
+    const QDate today = m_context->services().clock.now().toLocalTime().date();
+    const auto summary = DashboardFigures::todaySummary(m_context->manager()->activity(), today);
+    if (replace(m_todaySummary, summary.value_or(QString())))
+        emit todaySummaryChanged();
+}
+
+void DashboardModel::polled()
+{
+    updateSpeeds();
+    updateSpeedMode();
+    updateTodaySummary();
+    m_recentTasks->refreshSubtitles();
+}
