@@ -59,8 +59,8 @@ private slots:
 
         QTest::newRow("nothing set") << false << 0 << false << 0 << 0 << u"unlimited"_s << u"Unlimited"_s;
         QTest::newRow("a limit") << false << 1024 << false << 1024 << 0 << u"limited"_s << u"Limited · 1 MB/s"_s;
-        QTest::newRow("smart, nothing held") << true << 0 << false << 0 << 0 << u"smart"_s
-                                             << u"Smart · tuning automatically"_s;
+        QTest::newRow("smart, nothing held")
+            << true << 0 << false << 0 << 0 << u"smart"_s << u"Smart · tuning automatically"_s;
         QTest::newRow("smart wins over a stored limit")
             << true << 300 << false << 0 << 0 << u"smart"_s << u"Smart · tuning automatically"_s;
         QTest::newRow("smart holding uploads")
@@ -71,11 +71,10 @@ private slots:
             << false << 0 << true << 512 << 0 << u"unlimited"_s << u"Scheduled limit · 524 KB/s"_s;
         QTest::newRow("a limit of its own is said as such in limit hours")
             << false << 300 << true << 512 << 0 << u"limited"_s << u"Limited · 307 KB/s"_s;
-        QTest::newRow("outside limit hours") << true << 0 << true << 0 << 0 << u"smart"_s
-                                             << u"Smart · tuning automatically"_s;
+        QTest::newRow("outside limit hours")
+            << true << 0 << true << 0 << 0 << u"smart"_s << u"Smart · tuning automatically"_s;
         QTest::newRow("the largest limit does not overflow")
-            << false << std::numeric_limits<int>::max() << false << 0 << 0 << u"limited"_s
-            << u"Limited · 2.2 TB/s"_s;
+            << false << std::numeric_limits<int>::max() << false << 0 << 0 << u"limited"_s << u"Limited · 2.2 TB/s"_s;
     }
 
     void speedMode()
@@ -102,13 +101,12 @@ private slots:
         QTest::newRow("only other days") << ActivityLog {{u"2025-03-06"_s, {5'000, 2}}, {u"2025-03-08"_s, {9, 1}}}
                                          << QString();
         QTest::newRow("an entry without files") << ActivityLog {{u"2025-03-07"_s, {5'000, 0}}} << QString();
-        QTest::newRow("one file of unknown size") << ActivityLog {{u"2025-03-07"_s, {0, 1}}}
-                                                  << u"Today: 1 file · —"_s;
+        QTest::newRow("one file of unknown size") << ActivityLog {{u"2025-03-07"_s, {0, 1}}} << u"Today: 1 file · —"_s;
         QTest::newRow("several files") << ActivityLog {{u"2025-03-06"_s, {1, 1}}, {u"2025-03-07"_s, {1'500'000'000, 3}}}
                                        << u"Today: 3 files · 1.5 GB"_s;
-        QTest::newRow("huge numbers")
-            << ActivityLog {{u"2025-03-07"_s, {std::numeric_limits<qint64>::max(), 2'000'000}}}
-            << u"Today: 2000000 files · 9.22 EB"_s;
+        QTest::newRow("huge numbers") << ActivityLog {{u"2025-03-07"_s,
+            {std::numeric_limits<qint64>::max(), 2'000'000}}}
+                                      << u"Today: 2000000 files · 9.22 EB"_s;
     }
 
     void todaySummary()
@@ -155,8 +153,7 @@ private slots:
         QTest::newRow("ready") << true << true << QString() << u"green"_s << u"Ready"_s;
         QTest::newRow("ready but offline") << true << false << QString() << u"orange"_s << u"Offline"_s;
         QTest::newRow("starting") << false << true << QString() << u"yellow"_s << u"Starting…"_s;
-        QTest::newRow("failed to start") << false << true << u"aria2c was not found"_s << u"red"_s
-                                         << u"Engine error"_s;
+        QTest::newRow("failed to start") << false << true << u"aria2c was not found"_s << u"red"_s << u"Engine error"_s;
         QTest::newRow("an error while offline is still an error")
             << false << false << u"aria2c was not found"_s << u"red"_s << u"Engine error"_s;
     }
@@ -273,12 +270,10 @@ private slots:
         QTest::addColumn<std::optional<QDateTime>>("completedAt");
         QTest::addColumn<QString>("subtitle");
 
-        QTest::newRow("category, size and when") << qint64(1'200'000'000) << std::optional(noon.addSecs(-7200))
-                                                 << u"Video · 1.2 GB · 2 hours ago"_s;
-        QTest::newRow("no size when unknown") << qint64(0) << std::optional(noon.addDays(-1))
-                                              << u"Video · yesterday"_s;
-        QTest::newRow("no date when unknown") << qint64(532) << std::optional<QDateTime>()
-                                              << u"Video · 532 bytes"_s;
+        QTest::newRow("category, size and when")
+            << qint64(1'200'000'000) << std::optional(noon.addSecs(-7200)) << u"Video · 1.2 GB · 2 hours ago"_s;
+        QTest::newRow("no size when unknown") << qint64(0) << std::optional(noon.addDays(-1)) << u"Video · yesterday"_s;
+        QTest::newRow("no date when unknown") << qint64(532) << std::optional<QDateTime>() << u"Video · 532 bytes"_s;
     }
 
     void recentSubtitle()

@@ -113,8 +113,8 @@ DashboardCard {
             onClicked: card.showDownloads()
             contentItem: Label {
                 text: showAll.text
-                font: showAll.font
                 color: showAll.palette.link
+                font.pointSize: showAll.font.pointSize
                 font.underline: showAll.hovered
                 Accessible.ignored: true
             }

@@ -28,7 +28,7 @@ Shape {
         strokeColor: chart.tint
         fillColor: "transparent"
         joinStyle: ShapePath.RoundJoin
-        capStyle: ShapePath.RoundCap
+        capStyle: ShapePath.FlatCap
         PathPolyline {
             path: SparklineGeometry.line(chart.values, chart.width, chart.height)
         }
