@@ -5,7 +5,6 @@
 #include "core/DownloadManager.h"
 #include "ui/AppContext.h"
 
-
 namespace {
 
 // Stores `value` and says whether it differs from what was there.
@@ -95,12 +94,11 @@ void DashboardModel::chooseLimited()
 void DashboardModel::updateEngine()
 {
     const DownloadManager& manager = *m_context->manager();
-    const bool changed
-        = replace(
-              m_engine, DashboardFigures::engineState(manager.engineReady(), manager.isOnline(), manager.engineError()))
-        | replace(
-            m_engineTooltip, manager.engineError().isEmpty() ? tr("Download engine status") : manager.engineError());
-    if (changed)
+    const QString error = manager.engineError();
+    const bool state
+        = replace(m_engine, DashboardFigures::engineState(manager.engineReady(), manager.isOnline(), error));
+    const bool tooltip = replace(m_engineTooltip, error.isEmpty() ? tr("Download engine status") : error);
+    if (state || tooltip)
         emit engineChanged();
 }
 
@@ -114,19 +112,22 @@ void DashboardModel::updateSpeedMode()
         settings.effectiveSpeedLimitKB(),
         m_context->manager()->smartUploadCapKB(),
     };
-    const bool changed = replace(m_speedMode, DashboardFigures::key(DashboardFigures::speedMode(inputs)))
-        | replace(m_speedModeText, DashboardFigures::speedModeText(inputs));
-    if (changed)
+    const bool mode = replace(m_speedMode, DashboardFigures::key(DashboardFigures::speedMode(inputs)));
+    const bool text = replace(m_speedModeText, DashboardFigures::speedModeText(inputs));
+    if (mode || text)
         emit speedModeChanged();
 }
 
 void DashboardModel::updateSpeeds()
 {
     const DownloadManager& manager = *m_context->manager();
-    if (replace(m_upload, DashboardFigures::splitSpeed(manager.totalUploadSpeed()))
-        | replace(m_download, DashboardFigures::splitSpeed(manager.totalDownloadSpeed())))
+    const bool up = replace(m_upload, DashboardFigures::splitSpeed(manager.totalUploadSpeed()));
+    const bool down = replace(m_download, DashboardFigures::splitSpeed(manager.totalDownloadSpeed()));
+    if (up || down)
         emit speedsChanged();
-    if (replace(m_uploadHistory, manager.uploadHistory()) | replace(m_downloadHistory, manager.downloadHistory()))
+    const bool upHistory = replace(m_uploadHistory, manager.uploadHistory());
+    const bool downHistory = replace(m_downloadHistory, manager.downloadHistory());
+    if (upHistory || downHistory)
         emit historiesChanged();
 }
 
