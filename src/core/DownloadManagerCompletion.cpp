@@ -121,11 +121,11 @@ QString DownloadManager::organize(const QString& file, const QString& name)
     // Never over a file of that name that appeared meanwhile: QFile refuses to replace one.
     QFile moving(file);
     if (!moving.rename(destination)) {
-        const QString line = u"move failed "_s + file + u" -> "_s + destination + u": "_s + moving.errorString();
-        Log::write(line);
-        const QByteArray printed = "Vexlo: " + line.toUtf8();
-        qWarning("%s", printed.constData());
-        std::printf("%s\n", printed.constData());
+        const QString reason = moving.errorString();
+        Log::write(u"move failed "_s + Log::redact(file) + u" -> "_s + Log::redact(destination) + u": "_s + reason);
+        const QByteArray line = "Vexlo: move failed " + file.toUtf8() + " -> " + destination.toUtf8() + ": " + reason.toUtf8();
+        qWarning("%s", line.constData());
+        std::printf("%s\n", line.constData());
         std::fflush(stdout);
         return file;
     }
@@ -262,8 +262,11 @@ void DownloadManager::reveal(const DownloadTask& task)
 {
     if (task.filePath && QFileInfo::exists(*task.filePath))
         m_desktop.fileManager.reveal(*task.filePath);
+    // A finished download's own folder in .Incomplete is gone with its file.
+    else if (task.directory && QFileInfo::exists(*task.directory))
+        m_desktop.fileManager.openFolder(*task.directory);
     else
-        m_desktop.fileManager.openFolder(task.directory.value_or(m_paths.folder(task.category)));
+        m_desktop.fileManager.openFolder(m_paths.folder(task.category));
 }
 
 void DownloadManager::openBaseFolder()

@@ -54,7 +54,9 @@ private slots:
         // Sorted into the folder of its category, byte for byte what the server sent.
         const QString landed = baseFolder() + u"/Documents/report.pdf"_s;
         QCOMPARE(readFile(landed), FixtureServer::generatedContent(u"cli/report.pdf"_s, size));
-        QVERIFY(!QFile::exists(baseFolder() + u"/.Incomplete/report.pdf"_s));
+        // Nothing left where it was downloaded, the download's own folder included.
+        QCOMPARE(QDir(baseFolder() + u"/.Incomplete"_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
 
         // Nobody can answer the "already downloaded" question here, so it is cancelled.
         const Result again = run({u"add"_s, link});

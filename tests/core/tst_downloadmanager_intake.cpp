@@ -477,6 +477,24 @@ private slots:
         QVERIFY(ManagerHarness::read(*done->filePath) == content(path, smallSize));
     }
 
+    // A finished file that cannot be moved into its category folder stays where it was
+    // downloaded, and the log says why.
+    void failedMoveIsLoggedWithItsReason()
+    {
+        QVERIFY(m_h->boot());
+        const QString documents = m_h->base() + u"/Documents"_s;
+        QVERIFY(QDir(documents).removeRecursively());
+        QVERIFY(ManagerHarness::write(documents, "a file where the folder belongs"));
+        const QString path = genPath(u"memo.pdf"_s);
+        const auto done = download(link(path + u"?size=65536"_s));
+        QVERIFY(done);
+        QVERIFY(done->filePath && done->filePath->startsWith(m_h->paths.incomplete() + u'/'));
+        QVERIFY(ManagerHarness::read(*done->filePath) == content(path, smallSize));
+        static const QRegularExpression line(u" move failed memo\\.pdf -> memo\\.pdf: \\S"_s);
+        const QString log = m_h->log();
+        QVERIFY2(line.match(log).hasMatch(), qPrintable(log));
+    }
+
     // A redirect aria2 will not follow is no passing fault: the task fails at once, with
     // aria2's reason, and is not tried again.
     void redirectToALocalFileFailsAtOnce()
