@@ -114,7 +114,7 @@ struct Bundle
     NoLoginItem loginItem;
     AppSettings settings {Paths::configFolder() + QStringLiteral("/Vexlo.conf"), clock, loginItem};
     Paths paths {settings};
-    HeadlessPrompter prompter;
+    HeadlessPrompter prompter {clock};
     NoFileManager fileManager;
     NoNotifier notifier;
     NoSleepInhibitor sleepInhibitor;
