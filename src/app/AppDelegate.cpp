@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
+AppDelegate::AppDelegate(Prompter& prompter, QualityAsker* qualityAsker, QObject* parent)
     : QObject(parent)
     , m_loginItem(QCoreApplication::applicationFilePath())
     , m_settings(settingsPath(), m_clock, m_loginItem)
@@ -17,7 +17,7 @@ AppDelegate::AppDelegate(Prompter& prompter, QObject* parent)
     , m_network(m_reachability, m_clock)
     , m_manager(m_settings, m_paths, m_clock,
                 DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network,
-                                          &m_diskSpace, &m_power, nullptr})
+                                          &m_diskSpace, &m_power, qualityAsker})
     , m_components(m_settings, prompter)
     , m_intake(m_manager)
     , m_shortcutActions(m_intake, m_clock)

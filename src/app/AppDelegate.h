@@ -23,6 +23,7 @@
 #include <QUrl>
 
 class Prompter;
+class QualityAsker;
 
 // Builds the long-lived objects of the running program, starts them in order,
 // routes opened links and files to the download manager, and takes everything
@@ -32,7 +33,8 @@ class AppDelegate final : public QObject
     Q_OBJECT
 
 public:
-    explicit AppDelegate(Prompter& prompter, QObject* parent = nullptr);
+    // `qualityAsker` asks about new videos; without one they start with their defaults.
+    explicit AppDelegate(Prompter& prompter, QualityAsker* qualityAsker = nullptr, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(AppDelegate)
 
     static QString settingsPath();

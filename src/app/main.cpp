@@ -4,6 +4,7 @@
 #include "app/DesktopIntake.h"
 #include "app/DesktopShell.h"
 #include "app/InstanceClient.h"
+#include "app/PromptedQualityAsker.h"
 #include "app/SingleInstance.h"
 #include "core/EventLoopClock.h"
 #include "platform/HeadlessPrompter.h"
@@ -149,7 +150,10 @@ int main(int argc, char** argv)
     EventLoopClock questionClock;
     HeadlessPrompter defaults(questionClock);
     Prompter& prompter = desktop ? static_cast<Prompter&>(dialogs) : defaults;
-    AppDelegate delegate(prompter);
+    // Until the drop zone's island can ask, new videos ask in a window of their own.
+    PromptedQualityAsker qualityQuestion(dialogs);
+    AppDelegate delegate(prompter, desktop ? &qualityQuestion : nullptr);
+    qualityQuestion.answerTo(delegate.manager());
     installTranslator(*app, delegate.settings().language());
     CommandServer commands(delegate);
     instance.setHandler([&commands](const QJsonObject& request, SingleInstance::Reply reply) {

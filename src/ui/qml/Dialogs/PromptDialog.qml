@@ -15,9 +15,10 @@ ApplicationWindow {
     flags: Qt.Dialog
     modality: Qt.ApplicationModal
     font: Theme.font
-    width: 460
+    // Wider than usual only when its buttons need it.
+    width: Math.max(460, answers.implicitWidth + 40)
     height: Math.max(content.implicitHeight + 40, 140)
-    minimumWidth: 460
+    minimumWidth: width
     minimumHeight: height
     maximumHeight: height
     color: palette.window
@@ -86,6 +87,7 @@ ApplicationWindow {
             onAccepted: dialog.choose(dialog.request.defaultButton)
         }
         RowLayout {
+            id: answers
             spacing: 8
             Layout.fillWidth: true
             Layout.topMargin: 6
