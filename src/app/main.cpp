@@ -179,6 +179,9 @@ int main(int argc, char** argv)
             delegate.settings(), delegate.intake(), delegate.notifier(), delegate.clock());
         QObject::connect(&delegate, &AppDelegate::booted, desktopIntake.get(), &DesktopIntake::start);
         shell = std::make_unique<DesktopShell>(delegate, dialogs, &desktopIntake->clipboardWatcher());
+        // The shortcut with no link on the clipboard opens the add window instead.
+        QObject::connect(&desktopIntake->hotkey(), &HotkeyManager::addWindowRequested, &shell->windows(),
+                         [&windows = shell->windows()] { windows.showAdd(); });
         shell->start(QSystemTrayIcon::isSystemTrayAvailable());
     }
 
