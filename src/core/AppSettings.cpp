@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "platform/LoginItem.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QStandardPaths>
 
@@ -94,6 +96,13 @@ AppSettings::AppSettings(const QString& storePath, const Clock& clock, LoginItem
     , m_loginItem(loginItem)
 {
     load();
+    m_launchAtLogin = m_loginItem.isEnabled();
+    m_reloadDelay.setSingleShot(true);
+    m_reloadDelay.setInterval(200);
+    connect(&m_reloadDelay, &QTimer::timeout, this, &AppSettings::reload);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_reloadDelay, qOverload<>(&QTimer::start));
+    watch();
 }
 
 void AppSettings::load()
@@ -105,7 +114,31 @@ void AppSettings::load()
     QStringList categories = clipboardCategories();
     categories.removeDuplicates();
     m_values.insert(QStringLiteral("clipboardCategories"), categories);
-    m_launchAtLogin = m_loginItem.isEnabled();
+}
+
+void AppSettings::watch()
+{
+    // Saving replaces the file with a new one, which the watch on the old one does
+    // not follow: the folder tells when the file comes back.
+    const QFileInfo file(m_store.fileName());
+    QDir().mkpath(file.path());
+    if (!m_watcher.directories().contains(file.path()))
+        m_watcher.addPath(file.path());
+    if (file.exists() && !m_watcher.files().contains(file.filePath()))
+        m_watcher.addPath(file.filePath());
+}
+
+void AppSettings::reload()
+{
+    watch();
+    m_store.sync();
+    const QVariantHash before = m_values;
+    load();
+    for (const auto& entry : defaults()) {
+        const QString name = QLatin1StringView(entry.key);
+        if (m_values.value(name) != before.value(name))
+            announce(name);
+    }
 }
 
 QString AppSettings::defaultBaseFolderPath()
@@ -119,11 +152,18 @@ void AppSettings::store(const char* key, const QVariant& value)
     if (m_values.value(name) == value)
         return;
     m_values.insert(name, value);
+    // Only this key is written: the store merges it into the file as it is on disk now.
     m_store.setValue(name, value);
     m_store.sync();
+    watch();
+    announce(name);
+}
+
+void AppSettings::announce(const QString& key)
+{
     const QMetaObject* meta = metaObject();
-    meta->property(meta->indexOfProperty(key)).notifySignal().invoke(this);
-    emit changed(name);
+    meta->property(meta->indexOfProperty(key.toLatin1().constData())).notifySignal().invoke(this);
+    emit changed(key);
 }
 
 VideoQuality AppSettings::defaultVideoQuality() const

@@ -3,9 +3,11 @@
 #include "core/VideoQuality.h"
 
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QSettings>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantHash>
 
 #include <optional>
@@ -15,7 +17,9 @@ class LoginItem;
 
 // Every user preference, each stored under its own name in an INI file and
 // published with its own change signal. Values are kept as the user set them:
-// readers apply the bounds they need.
+// readers apply the bounds they need. The file may be edited by hand while Vexlo
+// runs: such a change is read back and published, and saving one value never
+// writes back the others, so neither side loses the other's changes.
 class AppSettings final : public QObject
 {
     Q_OBJECT
@@ -215,9 +219,16 @@ signals:
 
 private:
     void load();
+    // Reads the file again after someone else changed it and publishes what differs.
+    void reload();
+    void watch();
     void store(const char* key, const QVariant& value);
+    void announce(const QString& key);
 
     QSettings m_store;
+    QFileSystemWatcher m_watcher;
+    // Editors write a file in several steps: read it once they are done.
+    QTimer m_reloadDelay;
     const Clock& m_clock;
     LoginItem& m_loginItem;
     bool m_launchAtLogin = false;

@@ -7,6 +7,8 @@
 #include <QMetaProperty>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -53,6 +55,23 @@ class TestAppSettings : public QObject
         QFile file(storePath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
+    }
+
+    QByteArray readStore() const
+    {
+        QFile file(storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // As an editor that saves to a new file and renames it over the old one.
+    void replaceStore(const QByteArray& content)
+    {
+        const QString fresh = storePath() + u".edit"_s;
+        QFile file(fresh);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QVERIFY(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(storePath()).constData()) == 0);
     }
 
 private slots:
@@ -145,6 +164,46 @@ private slots:
         s.setClipboardCategories({});
         AppSettings reopened(storePath(), m_clock, m_loginItem);
         QCOMPARE(reopened.clipboardCategories(), QStringList());
+    }
+
+    void handEditsWhileRunningAreKeptAndPublished()
+    {
+        AppSettings s(storePath(), m_clock, m_loginItem);
+        s.setMaxConcurrent(4);
+        QSignalSpy concurrent(&s, &AppSettings::maxConcurrentChanged);
+        QSignalSpy any(&s, &AppSettings::changed);
+
+        // Edited in place, and Vexlo saves another value before it notices.
+        QByteArray content = readStore();
+        QVERIFY(content.contains("maxConcurrent=4\n"));
+        content.replace("maxConcurrent=4\n", "maxConcurrent=2\nbtListenPort=6881\nVexloComponentsURL=http://127.0.0.1:9/\n");
+        writeStore(content);
+        s.setSpeedLimitKB(300);
+        const QByteArray merged = readStore();
+        for (const char* line : {"maxConcurrent=2\n", "btListenPort=6881\n", "VexloComponentsURL=http://127.0.0.1:9/\n",
+                                 "speedLimitKB=300\n", "lastSpeedLimitKB=300\n"})
+            QVERIFY2(merged.contains(line), line);
+
+        QTRY_COMPARE(s.maxConcurrent(), 2);
+        QCOMPARE(s.btListenPort(), 6881);
+        QCOMPARE(s.componentsURL(), u"http://127.0.0.1:9/"_s);
+        QCOMPARE(concurrent.count(), 1);
+        QStringList keys;
+        for (const auto& arguments : std::as_const(any))
+            keys << arguments.first().toString();
+        keys.sort();
+        QCOMPARE(keys, QStringList({u"btListenPort"_s, u"maxConcurrent"_s, u"speedLimitKB"_s}));
+
+        // Vexlo's own save replaced the file; a later edit by rename is still seen, and
+        // a key taken out of the file reads as its default again.
+        replaceStore(readStore().replace("maxConcurrent=2\n", "maxConcurrent=7\n").replace("btListenPort=6881\n", ""));
+        QTRY_COMPARE(s.maxConcurrent(), 7);
+        QCOMPARE(s.btListenPort(), 51413);
+        QCOMPARE(s.speedLimitKB(), 300);
+
+        AppSettings reopened(storePath(), m_clock, m_loginItem);
+        QCOMPARE(reopened.maxConcurrent(), 7);
+        QCOMPARE(reopened.speedLimitKB(), 300);
     }
 
     void lastSpeedLimitRemembersOnlyRealLimits()
