@@ -19,6 +19,7 @@ AppDelegate::AppDelegate(Prompter& prompter, QualityAsker* qualityAsker, QObject
                 DownloadManager::Desktop {prompter, m_fileManager, m_notifier, m_sleepInhibitor, m_network,
                                           &m_diskSpace, &m_power, qualityAsker})
     , m_components(m_settings, prompter)
+    , m_diagnostics(m_manager, m_settings)
     , m_intake(m_manager)
     , m_shortcutActions(m_intake, m_clock)
     , m_automation(m_shortcutActions)

@@ -5,6 +5,7 @@
 #include "core/EventLoopClock.h"
 #include "core/NetworkMonitor.h"
 #include "engines/components/ComponentManager.h"
+#include "engines/support/Diagnostics.h"
 #include "engines/support/Paths.h"
 #include "intake/AutomationService.h"
 #include "intake/ExtensionState.h"
@@ -48,6 +49,7 @@ public:
     Clock& clock() { return m_clock; }
     ExtensionState& extensionState() { return m_extensionState; }
     ComponentManager& components() { return m_components; }
+    const Diagnostics& diagnostics() const { return m_diagnostics; }
     bool isBooted() const { return m_booted; }
 
     QCoro::Task<> start();
@@ -83,6 +85,7 @@ private:
     NetworkMonitor m_network;
     DownloadManager m_manager;
     ComponentManager m_components;
+    Diagnostics m_diagnostics;
     ManagerIntakeTarget m_intake;
     ShortcutActions m_shortcutActions;
     AutomationService m_automation;

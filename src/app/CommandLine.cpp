@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engines/support/Diagnostics.h"
 #include "intake/LinkClassifier.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ const QList<Command>& commands()
         {u"verify"_s, {}, 1, -1},
         {u"components"_s, {}, 0, -1},
         {u"cancel-when-done"_s, {}, 0, 0},
+        {u"diagnostics"_s, {}, 0, 1},
         {u"quit"_s, {}, 0, 0},
     };
     return table;
@@ -78,6 +80,19 @@ std::optional<QString> existingFile(const QString& argument, const QString& work
     if (!file.exists())
         return std::nullopt;
     return QUrl::fromLocalFile(file.absoluteFilePath()).toString();
+}
+
+// The instance writes the file, from another folder: the client names it absolutely.
+// A folder gets the usual file name inside it.
+QString diagnosticsDestination(const QString& argument, const QString& workingFolder)
+{
+    const QString proposed = Diagnostics::proposedFileName(QDate::currentDate());
+    if (argument.isEmpty())
+        return QDir(workingFolder).absoluteFilePath(proposed);
+    const QFileInfo chosen(QDir(workingFolder), argument);
+    if (chosen.isDir())
+        return QDir(chosen.absoluteFilePath()).absoluteFilePath(proposed);
+    return QDir::cleanPath(chosen.absoluteFilePath());
 }
 
 CommandLine::Invocation failure(const QString& message)
@@ -185,6 +200,8 @@ Invocation parse(const QStringList& arguments, const QString& workingFolder)
                 rest[i] = command->name == u"verify"_s ? QUrl(*file).toLocalFile() : *file;
         }
     }
+    if (command->name == u"diagnostics"_s)
+        rest = QStringList {diagnosticsDestination(rest.value(0), workingFolder)};
     invocation.action = Invocation::Action::request;
     invocation.request = request(command->name, rest, chosen);
     return invocation;
@@ -219,6 +236,8 @@ QString usage()
            u"  components            the state of yt-dlp and ffmpeg, which videos need\n"
            u"  components install    download and install the missing ones\n"
            u"  cancel-when-done      call off the sleep, shut-down or quit counting down after the last download\n"
+           u"  diagnostics [PATH]    save a ZIP to attach to a problem report (state, settings, tool versions,\n"
+           u"                        logs; links and secrets left out) as PATH, or into the current folder\n"
            u"  quit                  stop the running Vexlo\n"
            u"\n"
            u"IDs are the short ids that list shows, or full ids.\n"

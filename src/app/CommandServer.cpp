@@ -4,6 +4,7 @@
 #include "app/TaskIds.h"
 #include "app/TaskListing.h"
 #include "engines/checksum/Checksum.h"
+#include "engines/support/Diagnostics.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFileInfo>
@@ -112,6 +113,8 @@ QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request, Progress progre
             co_return co_await installComponents(std::move(progress));
         co_return components();
     }
+    if (command == u"diagnostics"_s)
+        co_return co_await diagnostics(arguments.value(0));
     if (command == u"list"_s)
         co_return list(options.value(u"json"_s).toBool());
     if (command == u"retry"_s)
@@ -351,4 +354,12 @@ QCoro::Task<QJsonObject> CommandServer::installComponents(Progress progress)
         (state.kind == ComponentState::Kind::installed ? installed : failed) << id + u": "_s + describe(state);
     }
     co_return answer(installed.join(u'\n'), failed.join(u'\n'), failed.isEmpty() ? 0 : 1);
+}
+
+QCoro::Task<QJsonObject> CommandServer::diagnostics(QString destination)
+{
+    const auto written = co_await m_delegate.diagnostics().exportTo(destination);
+    if (!written)
+        co_return failure(Diagnostics::Error::message() + u": "_s + written.error().output);
+    co_return answer(u"saved: "_s + destination);
 }

@@ -39,6 +39,7 @@ private:
     QCoro::Task<QJsonObject> verify(QStringList arguments);
     QJsonObject components() const;
     QCoro::Task<QJsonObject> installComponents(Progress progress);
+    QCoro::Task<QJsonObject> diagnostics(QString destination);
 
     AppDelegate& m_delegate;
 };

@@ -110,6 +110,10 @@ private slots:
                                                   << u"no such file: missing.torrent"_s;
         QTest::newRow("a command with no instance") << QStringList {u"retry"_s, u"all-failed"_s} << 1
                                                     << u"Vexlo is not running"_s;
+        QTest::newRow("diagnostics with no instance") << QStringList {u"diagnostics"_s} << 1
+                                                      << u"Vexlo is not running"_s;
+        QTest::newRow("diagnostics to two places") << QStringList {u"diagnostics"_s, u"a.zip"_s, u"b.zip"_s} << 2
+                                                   << u"too many arguments"_s;
     }
 
     void mistakesFailWithAMessage()
@@ -136,9 +140,51 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         for (const QString& word : {u"add"_s, u"--again"_s, u"--video"_s, u"list"_s, u"--json"_s, u"retry"_s,
                  u"all-failed"_s, u"remove"_s, u"--files"_s, u"clear-completed"_s, u"pause-all"_s, u"resume-all"_s,
-                 u"verify"_s, u"components"_s, u"components install"_s, u"quit"_s, u"--headless"_s, u"--version"_s})
+                 u"verify"_s, u"components"_s, u"components install"_s, u"diagnostics [PATH]"_s,
+                 u"quit"_s, u"--headless"_s, u"--version"_s})
             QVERIFY2(help.text().contains(word), qPrintable(word));
         QCOMPARE(instancePid(), 0);
+    }
+
+    // The archive is written by the instance, relative to where the command was typed;
+    // the link's query never reaches it.
+    void diagnosticsFromTheCommandLine()
+    {
+        TestEnvironment environment;
+        FixtureServer files;
+        QVERIFY2(files.start(u"fileserver.py"_s), qPrintable(files.errorString()));
+        Instance instance;
+        QVERIFY(instance.start());
+        const QString link = files.url(u"/gen/diag/report.bin?size=1000&token=LEAK"_s).toString();
+        QCOMPARE(run({u"add"_s, link}).exitCode, 0);
+
+        const QString reports = environment.root() + u"/reports"_s;
+        QVERIFY(QDir().mkpath(reports));
+        const QString dated = reports + u"/Vexlo-Diagnostics-"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s)
+            + u".zip"_s;
+        const QString named = reports + u"/named.zip"_s;
+        const QList<std::pair<QStringList, QString>> cases {
+            {{u"diagnostics"_s}, dated},
+            {{u"diagnostics"_s, u"."_s}, dated},
+            {{u"diagnostics"_s, u"named.zip"_s}, named},
+        };
+        for (const auto& [arguments, written] : cases) {
+            QFile::remove(written);
+            const Result saved = run(arguments, reports);
+            QCOMPARE(saved.exitCode, 0);
+            QCOMPARE(saved.text(), u"saved: "_s + written);
+            QProcess bsdtar;
+            bsdtar.start(u"bsdtar"_s, {u"-xOf"_s, written, u"*/summary.txt"_s});
+            QVERIFY(bsdtar.waitForFinished());
+            const QString summary = QString::fromUtf8(bsdtar.readAllStandardOutput());
+            QVERIFY2(summary.contains(u"\nTasks (1):\n- ["_s), qPrintable(summary));
+            QVERIFY2(summary.contains(u" http · "_s + link.left(link.indexOf(u'?')) + u" · "_s), qPrintable(summary));
+            QVERIFY2(!summary.contains(u"LEAK"_s) && !summary.contains(u"size="_s), qPrintable(summary));
+        }
+
+        const Result failed = run({u"diagnostics"_s, u"missing/report.zip"_s}, reports);
+        QCOMPARE(failed.exitCode, 1);
+        QVERIFY2(failed.errors.startsWith("Could not create the diagnostics file: "), failed.errors.constData());
     }
 
     // A link alone on the command line is added; text is searched for links, with

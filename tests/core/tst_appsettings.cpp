@@ -176,7 +176,8 @@ private slots:
         // Edited in place, and Vexlo saves another value before it notices.
         QByteArray content = readStore();
         QVERIFY(content.contains("maxConcurrent=4\n"));
-        content.replace("maxConcurrent=4\n", "maxConcurrent=2\nbtListenPort=6881\nVexloComponentsURL=http://127.0.0.1:9/\n");
+        content.replace("maxConcurrent=4\n",
+                        "maxConcurrent=2\nbtListenPort=6881\nVexloComponentsURL=http://127.0.0.1:9/\n");
         writeStore(content);
         s.setSpeedLimitKB(300);
         const QByteArray merged = readStore();

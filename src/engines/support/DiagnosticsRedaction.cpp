@@ -49,10 +49,12 @@ QString scrub(const QString& text)
     // The secret travels as "token:SECRET" in calls and as an option on aria2c's command line.
     static const QRegularExpression secrets(QStringLiteral(R"((token:|rpc-secret[= ])[^\s"',\]}]+)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const QString withoutLinks
-        = replaceEach(text, links, [](const QRegularExpressionMatch& match) { return redactLink(match.captured()); });
+    const QString withoutLinks = replaceEach(
+        text, links, [](const QRegularExpressionMatch& match) -> QString { return redactLink(match.captured()); });
     return replaceEach(withoutLinks, secrets,
-                       [](const QRegularExpressionMatch& match) { return match.captured(1) + QStringLiteral("(\u2026)"); });
+                       [](const QRegularExpressionMatch& match) -> QString {
+                           return match.captured(1) + QStringLiteral("(\u2026)");
+                       });
 }
 
 } // namespace DiagnosticsRedaction
