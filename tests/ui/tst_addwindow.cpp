@@ -2,6 +2,7 @@
 // what the window starts with, the video preview through yt-dlp on the loopback
 // video site, and adding through the window's controls until the files are there.
 #include "QuickFinder.h"
+#include "DarkPalette.h"
 #include "UiHarness.h"
 #include "app/WindowManager.h"
 #include "engines/tools/BinaryManager.h"
@@ -10,6 +11,7 @@
 #include "ui/UiModule.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtTest>
@@ -341,6 +343,17 @@ private slots:
                                          u"photo_3.bin"_s}));
     }
 
+    void kindChipsSitSideBySide()
+    {
+        QQuickWindow* window = openAdd(file(u"/gen/a.iso"_s) + u" magnet:?xt=urn:btih:"_s + QString(40, u'b'));
+        QVERIFY(window);
+        QQuickItem* files = find(window, u"kindChip_http"_s);
+        QQuickItem* magnets = find(window, u"kindChip_magnet"_s);
+        QVERIFY(files && magnets);
+        QTRY_VERIFY(files->mapToScene({files->width(), 0}).x() <= magnets->mapToScene({0, 0}).x());
+        QVERIFY(!find(window, u"noLinksLabel"_s));
+    }
+
     void keysOfTheWindow()
     {
         // Escape closes without adding.
@@ -412,6 +425,41 @@ private slots:
         modelOf(window)->addTorrentFiles({QUrl::fromLocalFile(metalink)});
         QTRY_VERIFY(m_windows->openIds().isEmpty());
         QVERIFY(m_ui->h.until([&] { return titles() == QStringList {u"picked.bin"_s}; }));
+    }
+
+    // Pictures of the window for a person to look at: empty, a batch, a video page; light and dark.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("set VEXLO_SCREENSHOT_DIR to write pictures of the add window");
+        QDir().mkpath(folder);
+        const auto grab = [&](QQuickWindow* window, const QString& name) {
+            QTest::qWait(300);
+            QVERIFY(window->grabWindow().save(folder + u'/' + name));
+            QGuiApplication::setPalette(darkPalette());
+            QTest::qWait(300);
+            QVERIFY(window->grabWindow().save(folder + u'/' + QString(name).replace(u".png"_s, u"-dark.png"_s)));
+            QGuiApplication::setPalette(QPalette());
+        };
+        QQuickWindow* window = openAdd();
+        QVERIFY(window);
+        grab(window, u"add-empty.png"_s);
+        window->close();
+
+        window = openAdd(u"Photos: "_s + file(u"/gen/shot/photo_[01-50].jpg"_s) + u"\nmagnet:?xt=urn:btih:"_s
+                         + QString(40, u'a') + u"\n"_s + file(u"/gen/shot/big.iso"_s));
+        QVERIFY(window);
+        grab(window, u"add-batch.png"_s);
+        window->close();
+
+        window = openAdd(page(u"/watch/shot"_s));
+        QVERIFY(window);
+        modelOf(window)->setForceVideo(true);
+        modelOf(window)->setSubtitles(true);
+        m_ui->h.clock.advance(AddDownloadModel::fetchDebounce);
+        QTRY_VERIFY_WITH_TIMEOUT(!modelOf(window)->loadingInfo(), 30000);
+        grab(window, u"add-video.png"_s);
     }
 };
 

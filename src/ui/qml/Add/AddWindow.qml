@@ -107,23 +107,26 @@ ChromeWindow {
                 color: window.palette.placeholderText
                 Accessible.name: text
             }
-            Repeater {
-                model: addModel.kindChips
-                delegate: Label {
-                    required property var modelData
-                    objectName: "kindChip_" + modelData.kind
-                    text: modelData.label
-                    font.pointSize: Theme.pt(10)
-                    font.weight: Font.Medium
-                    leftPadding: 8
-                    rightPadding: 8
-                    topPadding: 2
-                    bottomPadding: 2
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                    background: Rectangle {
-                        radius: height / 2
-                        color: Theme.alpha(window.palette.windowText, 0.08)
+            Row {
+                spacing: 6
+                Repeater {
+                    model: addModel.kindChips
+                    delegate: Label {
+                        required property var modelData
+                        objectName: "kindChip_" + modelData.kind
+                        text: modelData.label
+                        font.pointSize: Theme.pt(10)
+                        font.weight: Font.Medium
+                        leftPadding: 8
+                        rightPadding: 8
+                        topPadding: 2
+                        bottomPadding: 2
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Theme.alpha(window.palette.windowText, 0.08)
+                        }
                     }
                 }
             }
