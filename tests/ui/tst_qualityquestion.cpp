@@ -140,6 +140,22 @@ private slots:
         }, 100ms, 90s));
     }
 
+    // Before the windows exist, a question takes its default at once and the video starts.
+    void withoutWindowsTheVideoStartsAsItIs()
+    {
+        m_h = std::make_unique<ManagerHarness>();
+        QmlPrompter unattached;
+        PromptedQualityAsker asker(unattached);
+        QVERIFY(bootWith(*m_h, ManagerExtras {.qualityAsker = &asker}));
+        asker.answerTo(*m_h->manager);
+        const QUuid id = added(u"early"_s);
+        QTRY_VERIFY(m_h->status(id) != DownloadStatus::queued);
+        QVERIFY(questions().isEmpty());
+        QVERIFY(m_h->manager->qualityPrompts().isEmpty());
+        QCOMPARE(m_h->task(id)->video->quality, VideoQuality::compatible);
+        m_h.reset();
+    }
+
     void notAskedWhenTheSettingIsOff()
     {
         m_h->settings.setAskVideoQuality(false);
