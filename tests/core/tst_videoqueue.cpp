@@ -215,6 +215,9 @@ private slots:
         } else if (action == u"pause one"_s) {
             m_h->manager->pause(ids.first());
             finishing.removeFirst();
+            // The place it frees goes to the fourth, not only once another video is done.
+            QVERIFY(m_h->until([&] { return working(m_h->status(ids.last())); }, 100ms, patience));
+            QCOMPARE(workingCount(), 3);
         } else {
             m_h->settings.setMaxConcurrent(2);
             QVERIFY(m_h->until([&] { return workingCount() == 2; }, 100ms, patience));
