@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: deps deps-run deps-test deps-bench configure build run test bench install package journey format clean
+.PHONY: deps deps-run deps-test deps-bench configure build run test bench screenshots install package journey format clean
 
 deps: deps-test
 
@@ -37,6 +37,12 @@ bench: deps-bench configure
 	cmake -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR)
 	scripts/run-bench $(BUILD_DIR)
+
+# Pictures of every view of the demo (`vexlo --demo`), light and dark, taken under Xvfb
+# with a private session bus, into $(BUILD_DIR)/screenshots.
+screenshots: deps-test build
+	VEXLO_BIN=$(BUILD_DIR)/bin/vexlo VEXLO_SCREEN_GRAB=$(BUILD_DIR)/tests/vexlo-test-screen-grab \
+		dbus-run-session -- scripts/screenshots $(BUILD_DIR)/screenshots
 
 # Into the prefix chosen at configure time (CMAKE_FLAGS=-DCMAKE_INSTALL_PREFIX=/usr);
 # DESTDIR stages it elsewhere.

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "core/DemoMode.h"
 #include "engines/support/Diagnostics.h"
 #include "intake/LinkClassifier.h"
 
@@ -144,9 +145,13 @@ Invocation parse(const QStringList& arguments, const QString& workingFolder)
     QStringList positional;
     QStringList options;
     bool headless = false;
+    bool demo = false;
     bool onlyPositional = false;
+    bool demoValue = false;
     for (const QString& argument : arguments.mid(1)) {
-        if (onlyPositional || !argument.startsWith(u'-') || argument == u"-"_s) {
+        if (demoValue) {
+            demoValue = false;
+        } else if (onlyPositional || !argument.startsWith(u'-') || argument == u"-"_s) {
             positional << argument;
         } else if (argument == u"--"_s) {
             onlyPositional = true;
@@ -156,6 +161,9 @@ Invocation parse(const QStringList& arguments, const QString& workingFolder)
             return Invocation {Invocation::Action::version, {}, {}, false};
         } else if (argument == u"--headless"_s) {
             headless = true;
+        } else if (DemoMode::isFlag(argument)) {
+            demo = demo || !DemoMode::takesValue(argument);
+            demoValue = DemoMode::takesValue(argument);
         } else {
             options << argument;
         }
@@ -163,6 +171,16 @@ Invocation parse(const QStringList& arguments, const QString& workingFolder)
 
     Invocation invocation;
     invocation.headless = headless;
+    if (demo) {
+        // A demo shows its own list: it neither runs commands nor opens anything.
+        if (headless)
+            return failure(u"the demo needs the windows: --demo and --headless do not go together"_s);
+        if (!positional.isEmpty() || !options.isEmpty())
+            return failure(u"--demo takes no command, link or file: "_s
+                           + (positional.isEmpty() ? options.first() : positional.first()));
+        invocation.demo = true;
+        return invocation;
+    }
     const Command* command = positional.isEmpty() ? nullptr : findCommand(positional.first());
     if (!command) {
         if (!options.isEmpty())
@@ -216,6 +234,9 @@ bool startsInstance(const QJsonObject& request)
 QString usage()
 {
     return u"Usage: vexlo [--headless]          start Vexlo (without windows when --headless or no display)\n"
+           u"       vexlo --demo [--demo-show VIEW] [--demo-backdrop IMAGE] [--demo-appearance light|dark]\n"
+           u"                                   a made-up list for screenshots: nothing is downloaded or saved;\n"
+           u"                                   VIEW: dashboard, downloads, settings, add, onboarding or menu\n"
            u"       vexlo LINK...               download links, like \u201Cvexlo add\u201D\n"
            u"       vexlo vexlo://add?url=LINK | magnet:?... | FILE.torrent | FILE.metalink\n"
            u"\n"
@@ -241,7 +262,7 @@ QString usage()
            u"  quit                  stop the running Vexlo\n"
            u"\n"
            u"IDs are the short ids that list shows, or full ids.\n"
-           u"Options: --headless, --help (-h), --version"_s;
+           u"Options: --headless, --demo, --help (-h), --version"_s;
 }
 
 } // namespace CommandLine

@@ -26,6 +26,8 @@ struct Invocation
     QJsonObject request;
     QString error;
     bool headless = false;
+    // `--demo`: the program starts on a made-up list (DemoMode reads its options).
+    bool demo = false;
 };
 
 // Local files become absolute file URLs, since the instance runs in another folder.

@@ -34,6 +34,7 @@ public:
     WindowManager& windows() { return m_windows; }
     MenuBarPresenter& menuBar() { return m_menuBar; }
     QQmlEngine& engine() { return m_engine; }
+    AppContext& context() { return m_context; }
 
     // Where window frames are kept between runs.
     static QString stateFile();

@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/CommandServer.h"
+#include "app/DemoLauncher.h"
+#include "app/DemoSandbox.h"
 #include "app/DesktopIntake.h"
 #include "app/DesktopShell.h"
 #include "app/InstanceClient.h"
@@ -90,6 +92,44 @@ int runClient(const QJsonObject& request)
     return print(*answer);
 }
 
+void prepareDesktop()
+{
+    // Fusion follows the desktop's palette, light or dark.
+    QApplication::setStyle(u"Fusion"_s);
+    QQuickStyle::setStyle(u"Fusion"_s);
+    QGuiApplication::setDesktopFileName(u"com.ombrel.vexlo"_s);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(u"Vexlo"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
+}
+
+// A demo runs beside any real Vexlo without a word to it: no single-instance lock,
+// no command socket, nothing of the user's read or written.
+int runDemo(int argc, char** argv, const DemoMode::Options& options)
+{
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "vexlo: the demo needs a display\n");
+        return 2;
+    }
+    const DemoSandbox sandbox;
+    QApplication app(argc, argv);
+    prepareDesktop();
+    nameApplication();
+    QmlPrompter dialogs;
+    AppDelegate delegate(dialogs);
+    DesktopShell shell(delegate, dialogs, nullptr);
+    DemoLauncher launcher(delegate, shell, options);
+    UnixSignalWatcher stopSignals({SIGINT, SIGTERM, SIGHUP});
+    QObject::connect(&stopSignals, &UnixSignalWatcher::received, &app, &QCoreApplication::quit);
+    QObject::connect(&delegate, &AppDelegate::quitRequested, &app, &QCoreApplication::quit);
+    launcher.launch();
+    return app.exec();
+}
+
 QStringList rawArguments(int argc, char** argv)
 {
     QStringList arguments;
@@ -102,7 +142,8 @@ QStringList rawArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const CommandLine::Invocation invocation = CommandLine::parse(rawArguments(argc, argv), QDir::currentPath());
+    const QStringList arguments = rawArguments(argc, argv);
+    const CommandLine::Invocation invocation = CommandLine::parse(arguments, QDir::currentPath());
     switch (invocation.action) {
     case CommandLine::Invocation::Action::help:
         std::printf("%s\n", qPrintable(CommandLine::usage()));
@@ -117,6 +158,8 @@ int main(int argc, char** argv)
     case CommandLine::Invocation::Action::request:
         break;
     }
+    if (invocation.demo)
+        return runDemo(argc, argv, DemoMode::fromArguments(arguments));
     const bool isRequest = invocation.action == CommandLine::Invocation::Action::request;
     const QString command = invocation.request.value(u"command"_s).toString();
     // A command for the running instance needs no display; opening links may start one.
@@ -128,15 +171,9 @@ int main(int argc, char** argv)
     else
         app = std::make_unique<QApplication>(argc, argv);
     const bool desktop = qobject_cast<QApplication*>(app.get()) != nullptr;
-    if (desktop) {
-        // Fusion follows the desktop's palette, light or dark.
-        QApplication::setStyle(u"Fusion"_s);
-        QQuickStyle::setStyle(u"Fusion"_s);
-        QGuiApplication::setDesktopFileName(u"com.ombrel.vexlo"_s);
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-    }
-    QCoreApplication::setApplicationName(u"Vexlo"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(VEXLO_VERSION));
+    if (desktop)
+        prepareDesktop();
+    nameApplication();
 
     SingleInstance instance;
     if (commandOnly || !instance.acquire()) {

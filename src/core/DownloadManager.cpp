@@ -72,10 +72,26 @@ QCoro::Task<> DownloadManager::bootstrap()
 
 void DownloadManager::shutdown()
 {
+    if (m_demo)
+        return;
     m_pollTimer.cancel();
     m_video.stopAll();
     m_aria2.shutdown();
     saveNow();
+}
+
+void DownloadManager::loadDemo(DemoMode::State state)
+{
+    m_demo = true;
+    m_tasks = std::move(state.tasks);
+    m_activity = std::move(state.activity);
+    m_downloadHistory = std::move(state.downloadHistory);
+    m_uploadHistory = std::move(state.uploadHistory);
+    sumSpeeds();
+    emit demoChanged();
+    emit taskListReset();
+    emit countersChanged();
+    emit totalsChanged();
 }
 
 void DownloadManager::load()
@@ -194,12 +210,14 @@ int DownloadManager::activeCount() const
 
 void DownloadManager::scheduleSave()
 {
-    m_store.scheduleSave();
+    if (!m_demo)
+        m_store.scheduleSave();
 }
 
 void DownloadManager::saveNow()
 {
-    m_store.saveNow();
+    if (!m_demo)
+        m_store.saveNow();
 }
 
 void DownloadManager::reportStorage(const std::optional<QString>& problem)

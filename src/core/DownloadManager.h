@@ -3,6 +3,7 @@
 #include "core/AddOutcome.h"
 #include "core/AddRequest.h"
 #include "core/DayActivity.h"
+#include "core/DemoMode.h"
 #include "core/DoneCountdown.h"
 #include "core/DownloadTask.h"
 #include "core/TaskStore.h"
@@ -45,6 +46,7 @@ class DownloadManager final : public QObject
     Q_PROPERTY(int activeCount READ activeCount NOTIFY countersChanged)
     Q_PROPERTY(int smartUploadCapKB READ smartUploadCapKB NOTIFY smartUploadCapKBChanged)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY countersChanged)
+    Q_PROPERTY(bool isDemo READ isDemo NOTIFY demoChanged)
     // Why the list of downloads could not be read or saved; empty while all is well.
     Q_PROPERTY(QString storageError READ storageError NOTIFY storageErrorChanged)
 
@@ -81,6 +83,11 @@ public:
     QCoro::Task<> bootstrap();
     // Quitting: stop the video children, shut aria2 down and write the list at once.
     void shutdown();
+    // In place of the start-up: a demo's made-up list and figures. From now on the
+    // manager starts no engine, writes nothing and touches no file; the user's
+    // operations change the list in memory only.
+    void loadDemo(DemoMode::State state);
+    bool isDemo() const { return m_demo; }
 
     // Intake.
     QCoro::Task<AddOutcome> add(AddRequest request);
@@ -161,6 +168,7 @@ signals:
     void taskChanged(int row);
     void taskListReset();
     void smartUploadCapKBChanged();
+    void demoChanged();
     // yt-dlp or ffmpeg is missing while videos wait for them.
     void videoToolsNeeded();
     // The when-done action asks the program to quit.
@@ -192,6 +200,8 @@ private:
     void applyNames(const Aria2Status& status, int row);
     void handleAria2Error(int row, const Aria2Status& status);
     void pauseInternal(int row, DownloadStatus status);
+    // The totals of the speeds in the list.
+    void sumSpeeds();
     void updateTotals();
 
     void markCompleted(int row, const QStringList& aria2Files);
@@ -259,6 +269,7 @@ private:
     // from aria2 can tell whether it was asked for before that change.
     QHash<QUuid, quint64> m_statusChangedAt;
     quint64 m_statusChanges = 0;
+    bool m_demo = false;
 };
 
 template<class Edit>

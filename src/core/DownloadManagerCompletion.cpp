@@ -260,6 +260,9 @@ void DownloadManager::deleteFiles(const DownloadTask& task)
 
 void DownloadManager::reveal(const DownloadTask& task)
 {
+    // Showing a folder would make it.
+    if (m_demo)
+        return;
     if (task.filePath && QFileInfo::exists(*task.filePath))
         m_desktop.fileManager.reveal(*task.filePath);
     // A finished download's own folder in .Incomplete is gone with its file.
@@ -271,5 +274,7 @@ void DownloadManager::reveal(const DownloadTask& task)
 
 void DownloadManager::openBaseFolder()
 {
+    if (m_demo)
+        return;
     m_desktop.fileManager.openFolder(Paths::ensure(m_settings.baseFolderPath()));
 }

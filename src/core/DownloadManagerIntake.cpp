@@ -242,6 +242,9 @@ void DownloadManager::start(const QUuid& id)
         scheduleSave();
         return;
     }
+    // A made-up download goes no further than the list.
+    if (m_demo)
+        return;
     if (m_tasks[*row].kind == DownloadKind::video)
         pumpVideoQueue();
     else

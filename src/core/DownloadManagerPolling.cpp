@@ -108,7 +108,7 @@ QCoro::Task<> DownloadManager::poll()
     updateTotals();
 }
 
-void DownloadManager::updateTotals()
+void DownloadManager::sumSpeeds()
 {
     qint64 down = 0;
     qint64 up = 0;
@@ -120,10 +120,15 @@ void DownloadManager::updateTotals()
     }
     m_totalDownloadSpeed = down;
     m_totalUploadSpeed = up;
+}
+
+void DownloadManager::updateTotals()
+{
+    sumSpeeds();
     m_downloadHistory.removeFirst();
-    m_downloadHistory.append(double(down));
+    m_downloadHistory.append(double(m_totalDownloadSpeed));
     m_uploadHistory.removeFirst();
-    m_uploadHistory.append(double(up));
+    m_uploadHistory.append(double(m_totalUploadSpeed));
     emit totalsChanged();
 }
 
@@ -365,6 +370,9 @@ void DownloadManager::remove(const QUuid& id, bool withFiles)
     m_qualityPrompts.removeAll(task.id);
     if (beingAsked)
         presentNextQualityPrompt();
+    // A made-up download has no job and no files: its link is not even a path.
+    if (m_demo)
+        return;
     [](QPointer<DownloadManager> self, DownloadTask task, bool withFiles) -> QCoro::Task<> {
         if (task.gid && self)
             co_await self->m_aria2.remove(*task.gid);

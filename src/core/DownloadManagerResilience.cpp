@@ -137,8 +137,8 @@ QCoro::Task<> DownloadManager::recoverEngine()
 
 void DownloadManager::updateSleepAssertion()
 {
-    // Seeding alone does not keep the computer awake.
-    const bool working = activeCount() > 0;
+    // Seeding alone does not keep the computer awake, nor does a made-up download.
+    const bool working = !m_demo && activeCount() > 0;
     SleepInhibitor& inhibitor = m_desktop.sleepInhibitor;
     if (working && !inhibitor.isHeld())
         inhibitor.hold(u"Vexlo is downloading"_s);

@@ -21,6 +21,8 @@ constexpr Clock::Duration progressThrottle = std::chrono::milliseconds(250);
 
 void DownloadManager::pumpVideoQueue()
 {
+    if (m_demo)
+        return;
     const bool waiting = std::any_of(m_tasks.cbegin(), m_tasks.cend(), [](const DownloadTask& task) {
         return task.kind == DownloadKind::video && task.status == DownloadStatus::queued;
     });

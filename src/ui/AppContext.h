@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
+#include "core/DemoMode.h"
 #include "core/DownloadManager.h"
 #include "ui/TaskActions.h"
 #include "ui/TaskListModel.h"
@@ -36,6 +37,9 @@ public:
     TaskListModel* tasks() { return &m_tasks; }
     TaskActions* actions() { return &m_actions; }
     const UiServices& services() const { return m_services; }
+    // A demo run, and what it shows first; none in a real one.
+    const std::optional<DemoMode::Options>& demo() const { return m_demo; }
+    void setDemo(const DemoMode::Options& options) { m_demo = options; }
 
     // Windows by id ("main", "settings", "add", "onboarding"); the window manager
     // listens. `prefill` is the add window's text.
@@ -48,6 +52,7 @@ private:
     UiServices m_services;
     TaskListModel m_tasks;
     TaskActions m_actions;
+    std::optional<DemoMode::Options> m_demo;
 };
 
 // The manager's and the settings' own types, named for QML without registering

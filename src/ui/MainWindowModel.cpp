@@ -8,6 +8,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Counts by category raw value, as the sidebar reads them.
+QVariantMap toVariant(const FolderCounter::Counts& counts)
+{
+    QVariantMap map;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        map.insert(rawValue(it.key()), it.value());
+    return map;
+}
+
+} // namespace
+
 MainWindowModel::MainWindowModel(QObject* parent)
     : QObject(parent)
 {
@@ -20,6 +33,8 @@ void MainWindowModel::setContext(AppContext* context)
     if (context == m_context || !context)
         return;
     m_context = context;
+    if (context->demo() && context->demo()->show == u"downloads"_s)
+        m_page = u"downloads"_s;
     m_tasks = std::make_unique<TaskFilterModel>(*context->tasks());
     connect(m_tasks.get(), &TaskFilterModel::filterKeyChanged, this, &MainWindowModel::filterChanged);
     connect(m_tasks.get(), &TaskFilterModel::searchChanged, this, &MainWindowModel::searchChanged);
@@ -34,6 +49,7 @@ void MainWindowModel::setContext(AppContext* context)
     connect(settings, &AppSettings::baseFolderPathChanged, this, &MainWindowModel::refreshFolderCounts);
     connect(settings, &AppSettings::autoSortByCategoryChanged, this, &MainWindowModel::refreshFolderCounts);
     emit contextChanged();
+    emit pageChanged();
     emit filterChanged();
     emit emptyStateChanged();
     refreshFolderCounts();
@@ -224,6 +240,11 @@ void MainWindowModel::refreshFolderCounts()
         return;
     m_countedKey = key;
     const int request = ++m_countRequest;
+    if (m_context->demo()) {
+        m_folderCounts = toVariant(DemoMode::folderCounts());
+        emit folderCountsChanged();
+        return;
+    }
     if (!m_context->settings()->autoSortByCategory()) {
         m_folderCounts.clear();
         emit folderCountsChanged();
@@ -233,10 +254,7 @@ void MainWindowModel::refreshFolderCounts()
         const FolderCounter::Counts counts = co_await FolderCounter::count(base);
         if (!self || request != self->m_countRequest)
             co_return;
-        QVariantMap map;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            map.insert(rawValue(it.key()), it.value());
-        self->m_folderCounts = map;
+        self->m_folderCounts = toVariant(counts);
         emit self->folderCountsChanged();
     }(this, m_context->settings()->baseFolderPath(), request);
 }

@@ -108,6 +108,10 @@ private slots:
             << QStringList {u"components"_s, u"remove"_s} << 2 << u"unknown components command"_s;
         QTest::newRow("a file that is not there") << QStringList {u"missing.torrent"_s} << 2
                                                   << u"no such file: missing.torrent"_s;
+        QTest::newRow("a demo with a command") << QStringList {u"--demo"_s, u"list"_s} << 2
+                                               << u"--demo takes no command, link or file: list"_s;
+        QTest::newRow("a headless demo") << QStringList {u"--demo"_s, u"--headless"_s} << 2
+                                         << u"--demo and --headless"_s;
         QTest::newRow("a command with no instance") << QStringList {u"retry"_s, u"all-failed"_s} << 1
                                                     << u"Vexlo is not running"_s;
         QTest::newRow("diagnostics with no instance") << QStringList {u"diagnostics"_s} << 1
