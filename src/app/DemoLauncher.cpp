@@ -4,7 +4,7 @@
 #include "app/DemoAppearance.h"
 #include "app/DesktopShell.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -21,9 +21,13 @@ DemoLauncher::DemoLauncher(AppDelegate& delegate, DesktopShell& shell, DemoMode:
 
 DemoLauncher::~DemoLauncher() = default;
 
+void DemoLauncher::forceAppearance(const DemoMode::Options& options)
+{
+    QApplication::setPalette(options.dark ? DemoAppearance::dark() : DemoAppearance::light());
+}
+
 void DemoLauncher::launch()
 {
-    QGuiApplication::setPalette(m_options.dark ? DemoAppearance::dark() : DemoAppearance::light());
     m_shell.context().setDemo(m_options);
     m_shell.menuBar().install();
     m_delegate.manager().loadDemo(DemoMode::state(m_delegate.clock().now()));

@@ -25,6 +25,9 @@ public:
     Q_DISABLE_COPY_MOVE(DemoLauncher)
     ~DemoLauncher() override;
 
+    // The palette of the whole program, whatever the desktop's; before the QML engine
+    // is made, since Qt Quick's style takes the palette it finds then.
+    static void forceAppearance(const DemoMode::Options& options);
     void launch();
 
     // None without --demo-backdrop, or when its file is no readable image.

@@ -119,6 +119,7 @@ int runDemo(int argc, char** argv, const DemoMode::Options& options)
     QApplication app(argc, argv);
     prepareDesktop();
     nameApplication();
+    DemoLauncher::forceAppearance(options);
     QmlPrompter dialogs;
     AppDelegate delegate(dialogs);
     DesktopShell shell(delegate, dialogs, nullptr);

@@ -6,6 +6,17 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+const std::array<DownloadFilter, 4>& stateFilters()
+{
+    static const std::array<DownloadFilter, 4> filters {
+        DownloadFilter::all(), DownloadFilter::active(), DownloadFilter::completed(), DownloadFilter::failed()};
+    return filters;
+}
+
+} // namespace
+
 TaskListModel::TaskListModel(DownloadManager& manager, QObject* parent)
     : QAbstractListModel(parent)
     , m_manager(manager)
@@ -96,15 +107,17 @@ void TaskListModel::inserted(int row)
     beginInsertRows({}, row, row);
     m_rows.insert(row, m_manager.tasks().at(row));
     endInsertRows();
-    recount();
+    count(m_rows.at(row), 1);
+    publishCounts();
 }
 
 void TaskListModel::removed(int row)
 {
     beginRemoveRows({}, row, row);
+    count(m_rows.at(row), -1);
     m_rows.removeAt(row);
     endRemoveRows();
-    recount();
+    publishCounts();
 }
 
 void TaskListModel::changed(int row)
@@ -117,6 +130,10 @@ void TaskListModel::changed(int row)
             roles << it.key();
     }
     const bool countsMove = m_rows.at(row).status != now.status || m_rows.at(row).category != now.category;
+    if (countsMove) {
+        count(m_rows.at(row), -1);
+        count(now, 1);
+    }
     m_rows[row] = now;
     if (roles.isEmpty())
         return;
@@ -126,7 +143,7 @@ void TaskListModel::changed(int row)
     const QModelIndex at = index(row);
     emit dataChanged(at, at, roles);
     if (countsMove)
-        recount();
+        publishCounts();
 }
 
 void TaskListModel::reset()
@@ -137,23 +154,31 @@ void TaskListModel::reset()
     recount();
 }
 
+void TaskListModel::count(const DownloadTask& task, int sign)
+{
+    for (std::size_t i = 0; i < stateFilters().size(); ++i) {
+        if (stateFilters()[i].matches(task))
+            m_stateCounts[i] += sign;
+    }
+    m_categoryCounts[std::size_t(task.category)] += sign;
+}
+
 void TaskListModel::recount()
 {
-    const std::array<DownloadFilter, 4> states {
-        DownloadFilter::all(), DownloadFilter::active(), DownloadFilter::completed(), DownloadFilter::failed()};
-    QHash<QString, int> counts;
-    for (const DownloadTask& task : std::as_const(m_rows)) {
-        for (const DownloadFilter& filter : states) {
-            if (filter.matches(task))
-                ++counts[filter.key()];
-        }
-        ++counts[rawValue(task.category)];
-    }
+    m_stateCounts.fill(0);
+    m_categoryCounts.fill(0);
+    for (const DownloadTask& task : std::as_const(m_rows))
+        count(task, 1);
+    publishCounts();
+}
+
+void TaskListModel::publishCounts()
+{
     QVariantMap map;
-    for (const DownloadFilter& filter : states)
-        map.insert(filter.key(), counts.value(filter.key()));
+    for (std::size_t i = 0; i < stateFilters().size(); ++i)
+        map.insert(stateFilters()[i].key(), m_stateCounts[i]);
     for (const FileCategory category : allCases<FileCategory>())
-        map.insert(rawValue(category), counts.value(rawValue(category)));
+        map.insert(rawValue(category), m_categoryCounts[std::size_t(category)]);
     if (map == m_counts)
         return;
     m_counts = map;

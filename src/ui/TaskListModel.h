@@ -3,8 +3,11 @@
 #include "core/DownloadTask.h"
 
 #include <QAbstractListModel>
+
 #include <QQmlEngine>
 #include <QVariantMap>
+
+#include <array>
 
 class DownloadManager;
 
@@ -62,11 +65,18 @@ private:
     void changed(int row);
     void reset();
     QVariant value(const DownloadTask& task, int role) const;
+    // Adds a task to the counts (`sign` 1) or takes it out (-1): a change costs the
+    // same whether the list holds ten tasks or thousands.
+    void count(const DownloadTask& task, int sign);
     void recount();
+    void publishCounts();
 
     DownloadManager& m_manager;
     // The manager's list as this model last announced it: the manager has already
     // changed its own when it signals, and the difference names the changed roles.
     QList<DownloadTask> m_rows;
     QVariantMap m_counts;
+    // By filter ("all", "active", "completed", "failed") and by category, in their orders.
+    std::array<int, 4> m_stateCounts {};
+    std::array<int, allCases<FileCategory>().size()> m_categoryCounts {};
 };
