@@ -31,7 +31,7 @@ QString rate(int kilobytes)
 
 SpeedMode speedMode(const SpeedInputs& inputs)
 {
-    if (inputs.smartSpeed)
+    if (inputs.demo || inputs.smartSpeed)
         return SpeedMode::smart;
     return inputs.speedLimitKB > 0 ? SpeedMode::limited : SpeedMode::unlimited;
 }
@@ -51,6 +51,8 @@ QString key(SpeedMode mode)
 
 QString speedModeText(const SpeedInputs& inputs)
 {
+    if (inputs.demo)
+        return tr("Smart · tuning automatically");
     if (inputs.limitScheduleEnabled && inputs.effectiveSpeedLimitKB > 0
         && (inputs.smartSpeed || inputs.speedLimitKB == 0))
         return tr("Scheduled limit · %1").arg(rate(inputs.effectiveSpeedLimitKB));

@@ -24,6 +24,8 @@ struct SpeedInputs
     int effectiveSpeedLimitKB = 0;
     // What smart speed holds uploads to; below 1 while it holds nothing.
     int smartUploadCapKB = 0;
+    // A demo shows smart speed at work, whatever the settings.
+    bool demo = false;
 };
 
 enum class SpeedMode { smart, unlimited, limited };

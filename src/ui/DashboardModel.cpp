@@ -111,6 +111,7 @@ void DashboardModel::updateSpeedMode()
         settings.limitScheduleEnabled(),
         settings.effectiveSpeedLimitKB(),
         m_context->manager()->smartUploadCapKB(),
+        m_context->manager()->isDemo(),
     };
     const bool mode = replace(m_speedMode, DashboardFigures::key(DashboardFigures::speedMode(inputs)));
     const bool text = replace(m_speedModeText, DashboardFigures::speedModeText(inputs));

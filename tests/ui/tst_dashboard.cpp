@@ -335,6 +335,20 @@ private slots:
         QCOMPARE(subtitle(*model.recentTasks(), 4), u"Documents · last month"_s);
     }
 
+    // A demo shows smart speed at work whatever the settings say.
+    void aDemoTunesAutomatically()
+    {
+        QVERIFY(start());
+        m_ui->h.settings.setSmartSpeed(false);
+        m_ui->h.settings.setSpeedLimitKB(300);
+        m_ui->h.manager->loadDemo(DemoMode::state(m_ui->h.clock.now()));
+        DashboardModel model;
+        model.setContext(m_ui->context.get());
+        QCOMPARE(model.speedMode(), u"smart"_s);
+        QCOMPARE(model.speedModeText(), u"Smart · tuning automatically"_s);
+        QCOMPARE(model.downloadingCount(), 3);
+    }
+
     void todayIsTheLocalDayAndEndsAtMidnight()
     {
         // Half past midnight in Tokyo is still the day before in UTC.
