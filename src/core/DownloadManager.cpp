@@ -83,12 +83,15 @@ void DownloadManager::shutdown()
 void DownloadManager::loadDemo(DemoMode::State state)
 {
     m_demo = true;
+    // The views show the engine as a demo pretends it: ready. None runs.
+    m_engineReady = true;
     m_tasks = std::move(state.tasks);
     m_activity = std::move(state.activity);
     m_downloadHistory = std::move(state.downloadHistory);
     m_uploadHistory = std::move(state.uploadHistory);
     sumSpeeds();
     emit demoChanged();
+    emit engineReadyChanged();
     emit taskListReset();
     emit countersChanged();
     emit totalsChanged();

@@ -84,8 +84,8 @@ public:
     // Quitting: stop the video children, shut aria2 down and write the list at once.
     void shutdown();
     // In place of the start-up: a demo's made-up list and figures. From now on the
-    // manager starts no engine, writes nothing and touches no file; the user's
-    // operations change the list in memory only.
+    // manager starts no engine (though it reads as ready), writes nothing and touches
+    // no file; the user's operations change the list in memory only.
     void loadDemo(DemoMode::State state);
     bool isDemo() const { return m_demo; }
 

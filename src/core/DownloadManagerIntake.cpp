@@ -200,7 +200,7 @@ QCoro::Task<> DownloadManager::addTorrentFile(QString path)
 QCoro::Task<> DownloadManager::addMetalink(QString path)
 {
     QPointer self(this);
-    if (!m_engineReady)
+    if (!m_engineReady || m_demo)
         co_return;
     // The files of one metalink share a folder, apart from every other download's.
     const QString directory = m_paths.incomplete() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);

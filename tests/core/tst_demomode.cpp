@@ -172,7 +172,8 @@ private slots:
         QCOMPARE(manager.downloadHistory(), DemoMode::history(24'100'000, 1.3));
         QCOMPARE(manager.uploadHistory().size(), 60);
         QVERIFY(manager.uploadHistory().last() > 0);
-        QVERIFY(!manager.engineReady());
+        QVERIFY(manager.engineReady());
+        QVERIFY(!manager.aria2().isRunning());
         // Today's figures count what finished today and nothing older.
         const DayActivity today = manager.activity().value(DayActivity::dayKey(now.date()));
         QVERIFY(today.files >= 1 && today.files <= 2);
@@ -201,6 +202,9 @@ private slots:
         manager.remove(report, true);
         manager.remove(iso, true);
         QVERIFY(!manager.task(report) && !manager.task(iso));
+        const QString metalink = harness->env.root() + u"/files.meta4"_s;
+        QVERIFY(ManagerHarness::write(metalink, "<metalink xmlns=\"urn:ietf:params:xml:ns:metalink\"/>"));
+        QVERIFY(harness->run(manager.addTorrentFile(metalink)));
         manager.reveal(tasks.last());
         manager.openBaseFolder();
         manager.saveNow();
@@ -213,7 +217,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(harness->base()));
         QVERIFY(harness->fileManager.revealed.isEmpty() && harness->fileManager.opened.isEmpty());
         QVERIFY(!harness->sleepInhibitor.isHeld());
-        QVERIFY(!manager.engineReady());
+        QVERIFY(!manager.aria2().isRunning());
         QCOMPARE(manager.tasks().size(), 8);
     }
 };
