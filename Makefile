@@ -38,7 +38,7 @@ bench: deps-bench configure
 	cmake --build $(BUILD_DIR)
 	scripts/run-bench $(BUILD_DIR)
 
-# Pictures of every view of the demo (`vexlo --demo`), taken under Xvfb
+# Pictures of every view of the demo (`vexlo --demo`), light and dark, taken under Xvfb
 # with a private session bus, into $(BUILD_DIR)/screenshots.
 screenshots: deps-test build
 	VEXLO_BIN=$(BUILD_DIR)/bin/vexlo VEXLO_SCREEN_GRAB=$(BUILD_DIR)/tests/vexlo-test-screen-grab \

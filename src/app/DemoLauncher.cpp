@@ -26,6 +26,12 @@ void DemoLauncher::forceAppearance(const DemoMode::Options& options)
     QApplication::setPalette(options.dark ? DemoAppearance::dark() : DemoAppearance::light());
 }
 
+void DemoLauncher::announceAppearance()
+{
+    QApplication::setPalette(QPalette());
+    forceAppearance(m_options);
+}
+
 void DemoLauncher::launch()
 {
     m_shell.context().setDemo(m_options);
@@ -39,6 +45,7 @@ void DemoLauncher::launch()
             qWarning("Vexlo: the demo backdrop %s is no readable image", qPrintable(*m_options.backdrop));
     }
     showFirst();
+    announceAppearance();
     raiseAboveBackdrop();
     // Windows that were still being mapped a moment ago.
     m_raiseLater = m_delegate.clock().schedule(600ms, [this] { raiseAboveBackdrop(); });
@@ -58,7 +65,10 @@ void DemoLauncher::showFirst()
     } else if (show == u"onboarding"_s) {
         windows.showOnboarding();
     } else if (show == u"menu"_s) {
-        m_panelLater = m_delegate.clock().schedule(1s, [this] { m_shell.menuBar().show(); });
+        m_panelLater = m_delegate.clock().schedule(1s, [this] {
+            m_shell.menuBar().show();
+            announceAppearance();
+        });
     } else if (QQuickWindow* main = windows.showMain()) {
         main->resize(mainWindowSize);
         if (const QScreen* screen = main->screen()) {

@@ -35,6 +35,10 @@ public:
 
 private:
     void showFirst();
+    // Qt Quick windows follow the program's palette when it changes, not the one it had
+    // when they were made: the forced palette is announced again for the windows now open.
+    // (A window the person opens later in the demo keeps the desktop's palette.)
+    void announceAppearance();
     // Every other window of the program in front of the backdrop.
     void raiseAboveBackdrop();
 
