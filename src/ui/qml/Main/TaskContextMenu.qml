@@ -9,6 +9,14 @@ Menu {
     property string taskId
     property var applies: ({})
 
+    // Wide enough for its longest entry: a fixed width cuts "Remove and Move File to Trash".
+    width: {
+        let widest = 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, itemAt(i).implicitWidth)
+        return Math.max(implicitWidth, widest + leftPadding + rightPadding)
+    }
+
     function openFor(id) {
         taskId = id
         applies = AppContext.actions.menuFor(id)
