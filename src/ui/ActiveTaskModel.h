@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QQmlEngine>
-#include <QSet>
-#include <QSortFilterProxyModel>
-#include <QUuid>
-
-class TaskListModel;
+#include "ui/ChosenTaskModel.h"
 
 // The dashboard's running downloads: the first six that are neither finished nor
 // failed, in the manager's order.
-class ActiveTaskModel final : public QSortFilterProxyModel
+class ActiveTaskModel final : public ChosenTaskModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,12 +17,5 @@ public:
     Q_DISABLE_COPY_MOVE(ActiveTaskModel)
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
-private:
-    // Chooses the rows again; the proxy is told only when the choice changed.
-    void choose();
-
-    TaskListModel& m_tasks;
-    QSet<QUuid> m_chosen;
+    QSet<QUuid> choose() override;
 };

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QQmlEngine>
-#include <QSet>
-#include <QSortFilterProxyModel>
-#include <QUuid>
-
-class TaskListModel;
+#include "ui/ChosenTaskModel.h"
 
 // The few downloads the tray panel lists, in the manager's order: the first five
 // unfinished ones, and while fewer than four are unfinished, finished ones up to
 // three rows in all.
-class PanelTaskModel final : public QSortFilterProxyModel
+class PanelTaskModel final : public ChosenTaskModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,13 +27,8 @@ signals:
     void moreCountChanged();
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    QSet<QUuid> choose() override;
 
 private:
-    // Chooses the rows again; the proxy is told only when the choice changed.
-    void choose();
-
-    TaskListModel& m_tasks;
-    QSet<QUuid> m_chosen;
     int m_moreCount = 0;
 };

@@ -1,6 +1,7 @@
 // The main window loaded offscreen on a real download manager: the window
 // manager's rules, the list driven through its controls, the row menu, and the
 // dialogs of the prompter.
+#include "DarkPalette.h"
 #include "QuickFinder.h"
 #include "UiHarness.h"
 #include "app/WindowManager.h"
@@ -468,16 +469,7 @@ private slots:
         QTest::qWait(200);
         QVERIFY(window->grabWindow().save(folder + u"/main-list.png"_s));
 
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
-        dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
-        dark.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
-        dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
-        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
-        dark.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
-        dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-        QGuiApplication::setPalette(dark);
+        QGuiApplication::setPalette(darkPalette());
         QTest::qWait(300);
         QVERIFY(window->grabWindow().save(folder + u"/main-list-dark.png"_s));
         QGuiApplication::setPalette(QPalette());
