@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -56,6 +57,24 @@ inline void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button
                   Qt::KeyboardModifiers modifiers = {})
 {
     QTest::mouseClick(window, button, modifiers, centre(item));
+}
+
+inline QString textOf(QQuickWindow* window, const QString& name)
+{
+    QQuickItem* item = find(window, name);
+    return item ? item->property("text").toString() : QString();
+}
+
+// The prompter's dialogs on screen: the windows that carry a question.
+inline QList<QQuickWindow*> promptDialogs()
+{
+    QList<QQuickWindow*> open;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (quick && quick->isVisible() && quick->property("request").isValid())
+            open << quick;
+    }
+    return open;
 }
 
 } // namespace QuickFinder

@@ -82,24 +82,6 @@ QStringList visibleRowTitles(QQuickWindow* window)
     return titles;
 }
 
-// The dialogs the prompter has on screen.
-QList<QQuickWindow*> dialogs()
-{
-    QList<QQuickWindow*> open;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick && quick->isVisible() && quick->property("request").isValid())
-            open << quick;
-    }
-    return open;
-}
-
-QString text(QQuickWindow* window, const QString& name)
-{
-    QQuickItem* item = find(window, name);
-    return item ? item->property("text").toString() : QString();
-}
-
 } // namespace
 
 class TestMainWindow : public QObject
@@ -174,7 +156,7 @@ class TestMainWindow : public QObject
     void stop()
     {
         // A question left open by a failed check is answered, not carried over.
-        for (QQuickWindow* dialog : dialogs())
+        for (QQuickWindow* dialog : promptDialogs())
             dialog->close();
         m_windows.reset();
         m_engine.reset();
@@ -261,17 +243,17 @@ private slots:
         QQuickWindow* window = openMain();
         QVERIFY(window);
         QVERIFY(clickNamed(window, u"downloadsButton"_s));
-        QCOMPARE(text(window, u"typeMenuButton"_s), u"Type"_s);
+        QCOMPARE(textOf(window, u"typeMenuButton"_s), u"Type"_s);
         QVERIFY(clickNamed(window, u"typeMenuButton"_s));
         QTRY_VERIFY(find(window, u"type_Music"_s));
-        QCOMPARE(text(window, u"type_Music"_s), u"Music (1)"_s);
+        QCOMPARE(textOf(window, u"type_Music"_s), u"Music (1)"_s);
         QVERIFY(clickNamed(window, u"type_Music"_s));
         QTRY_COMPARE(rowTitles(window), QStringList {u"song.mp3"_s});
-        QCOMPARE(text(window, u"typeMenuButton"_s), u"Music"_s);
+        QCOMPARE(textOf(window, u"typeMenuButton"_s), u"Music"_s);
 
         QVERIFY(clickNamed(window, u"filter_failed"_s));
-        QTRY_COMPARE(text(window, u"emptyTitle"_s), u"Nothing in Failed"_s);
-        QCOMPARE(text(window, u"typeMenuButton"_s), u"Type"_s);
+        QTRY_COMPARE(textOf(window, u"emptyTitle"_s), u"Nothing in Failed"_s);
+        QCOMPARE(textOf(window, u"typeMenuButton"_s), u"Type"_s);
     }
 
     void keysThatCloseWindows()
@@ -297,7 +279,7 @@ private slots:
         QQuickWindow* window = openMain();
         QVERIFY(window);
         QVERIFY(clickNamed(window, u"downloadsButton"_s));
-        QCOMPARE(text(window, u"emptyTitle"_s), u"No downloads yet"_s);
+        QCOMPARE(textOf(window, u"emptyTitle"_s), u"No downloads yet"_s);
 
         const QString fast = link(u"/gen/ui/notes.pdf?size=300000"_s);
         const QString slow = link(u"/gen/ui/slow.iso?size=8000000&rate=100000"_s);
@@ -345,18 +327,18 @@ private slots:
         QVERIFY(openMenu(window, u"notes.pdf"_s));
         QVERIFY(!find(window, u"menuUpdateLink"_s));
         QVERIFY(clickNamed(window, u"menuVerify"_s));
-        QTRY_COMPARE(dialogs().size(), 1);
-        QQuickWindow* question = dialogs().first();
-        QCOMPARE(text(question, u"promptMessage"_s), u"Verify Checksum"_s);
+        QTRY_COMPARE(promptDialogs().size(), 1);
+        QQuickWindow* question = promptDialogs().first();
+        QCOMPARE(textOf(question, u"promptMessage"_s), u"Verify Checksum"_s);
         // The clipboard's checksum is offered.
-        QCOMPARE(text(question, u"promptField"_s), digest.toUpper());
+        QCOMPARE(textOf(question, u"promptField"_s), digest.toUpper());
         QVERIFY(clickNamed(question, u"promptButton0"_s));
         QVERIFY(m_ui->h.until([&] {
-            return dialogs().size() == 1 && text(dialogs().first(), u"promptMessage"_s) == u"Checksum matches ✓"_s;
+            return promptDialogs().size() == 1 && textOf(promptDialogs().first(), u"promptMessage"_s) == u"Checksum matches ✓"_s;
         }));
         m_ui->clipboard.content.clear();
-        QVERIFY(clickNamed(dialogs().first(), u"promptButton1"_s));
-        QTRY_VERIFY(dialogs().isEmpty());
+        QVERIFY(clickNamed(promptDialogs().first(), u"promptButton1"_s));
+        QTRY_VERIFY(promptDialogs().isEmpty());
         QCOMPARE(m_ui->clipboard.content, digest);
 
         // Remove with its file: the row goes and the file goes to the trash.
@@ -370,10 +352,10 @@ private slots:
 
         // Keyboard: the selected row leaves the list with Delete.
         click(window, row(window, u"slow.iso"_s));
-        QCOMPARE(text(window, u"selectedCount"_s), u"1 selected"_s);
+        QCOMPARE(textOf(window, u"selectedCount"_s), u"1 selected"_s);
         QTest::keyClick(window, Qt::Key_Delete);
         QTRY_VERIFY(rowTitles(window).isEmpty());
-        QCOMPARE(text(window, u"emptyTitle"_s), u"No downloads yet"_s);
+        QCOMPARE(textOf(window, u"emptyTitle"_s), u"No downloads yet"_s);
     }
 
     void aTimedQuestionCountsDownAndAnswersItself()
@@ -388,16 +370,16 @@ private slots:
         [](QmlPrompter& prompter, Prompter::Alert alert, std::shared_ptr<std::optional<int>> answer) -> QCoro::Task<> {
             *answer = co_await prompter.ask(alert);
         }(m_prompter, alert, answer);
-        QTRY_COMPARE(dialogs().size(), 1);
-        QQuickWindow* dialog = dialogs().first();
-        QCOMPARE(text(dialog, u"promptButton1"_s), u"Quit Vexlo (3)"_s);
+        QTRY_COMPARE(promptDialogs().size(), 1);
+        QQuickWindow* dialog = promptDialogs().first();
+        QCOMPARE(textOf(dialog, u"promptButton1"_s), u"Quit Vexlo (3)"_s);
         m_ui->h.clock.advance(std::chrono::seconds(1));
-        QCOMPARE(text(dialog, u"promptButton1"_s), u"Quit Vexlo (2)"_s);
+        QCOMPARE(textOf(dialog, u"promptButton1"_s), u"Quit Vexlo (2)"_s);
         QVERIFY(!answer->has_value());
         m_ui->h.clock.advance(std::chrono::seconds(2));
         QTRY_VERIFY(answer->has_value());
         QCOMPARE(**answer, 1);
-        QTRY_VERIFY(dialogs().isEmpty());
+        QTRY_VERIFY(promptDialogs().isEmpty());
     }
 
     void aQuestionClosedByItsWindowTakesItsCancelAnswer()
@@ -410,9 +392,9 @@ private slots:
            std::shared_ptr<std::optional<std::optional<QString>>> answer) -> QCoro::Task<> {
             *answer = co_await prompter.askText(question);
         }(m_prompter, question, answer);
-        QTRY_COMPARE(dialogs().size(), 1);
-        QCOMPARE(text(dialogs().first(), u"promptButton0"_s), u"Update and Resume"_s);
-        dialogs().first()->close();
+        QTRY_COMPARE(promptDialogs().size(), 1);
+        QCOMPARE(textOf(promptDialogs().first(), u"promptButton0"_s), u"Update and Resume"_s);
+        promptDialogs().first()->close();
         QTRY_VERIFY(answer->has_value());
         QVERIFY(!answer->value().has_value());
     }

@@ -18,27 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace QuickFinder;
 using namespace std::chrono_literals;
 
-namespace {
-
-QList<QQuickWindow*> questions()
-{
-    QList<QQuickWindow*> open;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick && quick->isVisible() && quick->property("request").isValid())
-            open << quick;
-    }
-    return open;
-}
-
-QString textOf(QQuickWindow* window, const QString& name)
-{
-    QQuickItem* item = find(window, name);
-    return item ? item->property("text").toString() : QString();
-}
-
-} // namespace
-
 class TestQualityQuestion : public QObject
 {
     Q_OBJECT
@@ -82,7 +61,7 @@ private slots:
 
     void cleanup()
     {
-        for (QQuickWindow* open : questions())
+        for (QQuickWindow* open : promptDialogs())
             open->close();
         QTest::qWait(20);
         m_h.reset();
@@ -98,8 +77,8 @@ private slots:
         QVERIFY(!first.isNull() && !second.isNull());
 
         // The first video is asked about, once, however often the manager asks.
-        QTRY_COMPARE(questions().size(), 1);
-        QQuickWindow* question = questions().first();
+        QTRY_COMPARE(promptDialogs().size(), 1);
+        QQuickWindow* question = promptDialogs().first();
         QVERIFY(QTest::qWaitForWindowExposed(question));
         QCOMPARE(textOf(question, u"promptMessage"_s), m_h->task(first)->title);
         QVERIFY(textOf(question, u"promptText"_s).contains(u"1080p"_s));
@@ -119,8 +98,8 @@ private slots:
         QVERIFY(m_h->status(first) != DownloadStatus::queued);
 
         // Then the second; left alone it keeps its quality after 12 s, not before.
-        QTRY_VERIFY(questions().size() == 1 && questions().first() != question);
-        question = questions().first();
+        QTRY_VERIFY(promptDialogs().size() == 1 && promptDialogs().first() != question);
+        question = promptDialogs().first();
         QCOMPARE(textOf(question, u"promptMessage"_s), m_h->task(second)->title);
         const VideoOptions before = *m_h->task(second)->video;
         m_h->clock.advance(PromptedQualityAsker::timeout - 1s);
@@ -128,7 +107,7 @@ private slots:
         QCOMPARE(textOf(question, u"promptButton0"_s), u"Default (1)"_s);
         QCOMPARE(m_h->status(second), DownloadStatus::queued);
         m_h->clock.advance(1s);
-        QTRY_VERIFY(questions().isEmpty());
+        QTRY_VERIFY(promptDialogs().isEmpty());
         QTRY_VERIFY(m_h->status(second) != DownloadStatus::queued);
         QCOMPARE(*m_h->task(second)->video, before);
         QCOMPARE(before.quality, VideoQuality::p1080);
@@ -150,7 +129,7 @@ private slots:
         asker.answerTo(*m_h->manager);
         const QUuid id = added(u"early"_s);
         QTRY_VERIFY(m_h->status(id) != DownloadStatus::queued);
-        QVERIFY(questions().isEmpty());
+        QVERIFY(promptDialogs().isEmpty());
         QVERIFY(m_h->manager->qualityPrompts().isEmpty());
         QCOMPARE(m_h->task(id)->video->quality, VideoQuality::compatible);
         m_h.reset();
@@ -161,7 +140,7 @@ private slots:
         m_h->settings.setAskVideoQuality(false);
         const QUuid id = added(u"unasked"_s);
         QTRY_VERIFY(m_h->status(id) != DownloadStatus::queued);
-        QVERIFY(questions().isEmpty());
+        QVERIFY(promptDialogs().isEmpty());
     }
 };
 
