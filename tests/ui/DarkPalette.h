@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QPalette>
+#include <QQuickWindow>
+#include <QTest>
 
 // A dark desktop's palette (Breeze Dark's colours), for pictures of the views in it.
 inline QPalette darkPalette()
@@ -16,4 +19,19 @@ inline QPalette darkPalette()
     dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
     dark.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
     return dark;
+}
+
+// Saves a picture of the window as `folder/name`, and one in the dark palette with
+// "-dark" before the ".png"; false when either could not be written.
+inline bool saveLightAndDark(QQuickWindow* window, const QString& folder, const QString& name)
+{
+    QTest::qWait(300);
+    const bool light = window->grabWindow().save(folder + u'/' + name);
+    QGuiApplication::setPalette(darkPalette());
+    QTest::qWait(300);
+    QString darkName = name;
+    darkName.replace(QStringLiteral(".png"), QStringLiteral("-dark.png"));
+    const bool dark = window->grabWindow().save(folder + u'/' + darkName);
+    QGuiApplication::setPalette(QPalette());
+    return light && dark;
 }

@@ -435,12 +435,7 @@ private slots:
             QSKIP("set VEXLO_SCREENSHOT_DIR to write pictures of the add window");
         QDir().mkpath(folder);
         const auto grab = [&](QQuickWindow* window, const QString& name) {
-            QTest::qWait(300);
-            QVERIFY(window->grabWindow().save(folder + u'/' + name));
-            QGuiApplication::setPalette(darkPalette());
-            QTest::qWait(300);
-            QVERIFY(window->grabWindow().save(folder + u'/' + QString(name).replace(u".png"_s, u"-dark.png"_s)));
-            QGuiApplication::setPalette(QPalette());
+            QVERIFY(saveLightAndDark(window, folder, name));
         };
         QQuickWindow* window = openAdd();
         QVERIFY(window);

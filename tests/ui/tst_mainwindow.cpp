@@ -448,13 +448,7 @@ private slots:
         QVERIFY(m_ui->h.run(m_ui->h.manager->poll()));
         QTRY_VERIFY(row(window, u"running-1.iso"_s));
         click(window, row(window, u"running-1.iso"_s));
-        QTest::qWait(200);
-        QVERIFY(window->grabWindow().save(folder + u"/main-list.png"_s));
-
-        QGuiApplication::setPalette(darkPalette());
-        QTest::qWait(300);
-        QVERIFY(window->grabWindow().save(folder + u"/main-list-dark.png"_s));
-        QGuiApplication::setPalette(QPalette());
+        QVERIFY(saveLightAndDark(window, folder, u"main-list.png"_s));
         m_ui->h.manager->pauseAll();
     }
 };
