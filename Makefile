@@ -39,10 +39,10 @@ bench: deps-bench configure
 	scripts/run-bench $(BUILD_DIR)
 
 # Pictures of every view of the demo (`vexlo --demo`), light and dark, taken under Xvfb
-# with a private session bus, into $(BUILD_DIR)/screenshots.
+# with a private session bus, into docs/screenshots (shown in the README).
 screenshots: deps-test build
 	VEXLO_BIN=$(BUILD_DIR)/bin/vexlo VEXLO_SCREEN_GRAB=$(BUILD_DIR)/tests/vexlo-test-screen-grab \
-		dbus-run-session -- scripts/screenshots $(BUILD_DIR)/screenshots
+		dbus-run-session -- scripts/screenshots docs/screenshots
 
 # Into the prefix chosen at configure time (CMAKE_FLAGS=-DCMAKE_INSTALL_PREFIX=/usr);
 # DESTDIR stages it elsewhere.
