@@ -17,7 +17,8 @@ DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, Clipboa
     , m_windows(m_engine, delegate.settings(), stateFile())
     , m_updater(prompter)
     , m_panelModel(m_context, watcher, &delegate.components())
-    , m_menuBar(m_engine, m_context, m_panelModel, m_updater)
+    , m_compositing(Compositing::ofThisDesktop())
+    , m_menuBar(m_engine, m_context, m_panelModel, m_updater, *m_compositing)
 {
     UiModule::prepare(m_engine);
     prompter.attach(m_engine, delegate.clock());

@@ -3,12 +3,15 @@
 #include "app/MenuBarPresenter.h"
 #include "app/WindowManager.h"
 #include "engines/updates/UpdaterController.h"
+#include "platform/desktop/Compositing.h"
 #include "platform/desktop/QtClipboard.h"
 #include "ui/AppContext.h"
 #include "ui/MenuBarModel.h"
 
 #include <QObject>
 #include <QQmlEngine>
+
+#include <memory>
 
 class AppDelegate;
 class ClipboardWatcher;
@@ -49,6 +52,7 @@ private:
     WindowManager m_windows;
     UpdaterController m_updater;
     MenuBarModel m_panelModel;
+    std::unique_ptr<Compositing> m_compositing;
     MenuBarPresenter m_menuBar;
     bool m_trayAvailable = true;
     bool m_toldStillRunning = false;

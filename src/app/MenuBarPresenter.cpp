@@ -2,6 +2,7 @@
 
 #include "core/DownloadManager.h"
 #include "engines/updates/UpdaterController.h"
+#include "platform/desktop/Compositing.h"
 #include "platform/desktop/X11TaskbarHint.h"
 #include "ui/AppContext.h"
 #include "ui/Fmt.h"
@@ -16,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <cmath>
@@ -32,18 +34,23 @@ constexpr qint64 sameClickMs = 300;
 } // namespace
 
 MenuBarPresenter::MenuBarPresenter(QQmlEngine& engine, AppContext& context, MenuBarModel& panelModel,
-                                   UpdaterController& updater, QObject* parent)
+                                   UpdaterController& updater, const Compositing& compositing, QObject* parent)
     : QObject(parent)
     , m_engine(engine)
     , m_context(context)
     , m_panelModel(panelModel)
     , m_updater(updater)
+    , m_compositing(compositing)
     , m_idleIcon(u":/vexlo/icons/vexlo-tray-idle.svg"_s)
     , m_activeIcon(u":/vexlo/icons/vexlo-tray-active.svg"_s)
 {
     buildMenu();
     m_tray.setContextMenu(&m_menu);
     connect(&m_tray, &QSystemTrayIcon::activated, this, &MenuBarPresenter::trayActivated);
+    connect(&compositing, &Compositing::activeChanged, this, [this](bool active) {
+        if (m_panel)
+            m_panel->setProperty("translucent", active);
+    });
     connect(context.manager(), &DownloadManager::totalsChanged, this,
             [this] { updateItem(m_context.manager()->totalDownloadSpeed()); });
     updateItem(context.manager()->totalDownloadSpeed());
@@ -128,7 +135,8 @@ QQuickWindow* MenuBarPresenter::ensurePanel()
     QQmlComponent component(&m_engine, QmlFiles::url(u"Panel/MenuBarPanel.qml"_s));
     std::unique_ptr<QObject> made(
         component.isReady()
-            ? component.createWithInitialProperties({{u"menuModel"_s, QVariant::fromValue(&m_panelModel)}})
+            ? component.createWithInitialProperties({{u"menuModel"_s, QVariant::fromValue(&m_panelModel)},
+                                                     {u"translucent"_s, m_compositing.isActive()}})
             : nullptr);
     auto* window = qobject_cast<QQuickWindow*>(made.get());
     if (!window) {
@@ -137,6 +145,12 @@ QQuickWindow* MenuBarPresenter::ensurePanel()
     }
     made.release();
     m_panel.reset(window);
+    // Made with an alpha channel whatever the compositor does now, so that it can take
+    // either form at any time: without a compositor the square form has no
+    // transparent pixel to show black.
+    QSurfaceFormat format = window->format();
+    format.setAlphaBufferSize(8);
+    window->setFormat(format);
     window->resize(PanelPlacement::width, PanelPlacement::initialHeight);
     X11TaskbarHint::setShownInTaskbar(*window, false);
     window->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AppContext;
+class Compositing;
 class MenuBarModel;
 class QPropertyAnimation;
 class QQmlEngine;
@@ -21,14 +22,16 @@ class UpdaterController;
 // Vexlo's tray item and its panel. The icon turns active while anything downloads
 // and the tooltip gives the total speed; a left click opens or closes the panel
 // beside the icon, a right click shows the menu. The panel closes on Escape, on a
-// click anywhere else and when it loses the focus.
+// click anywhere else and when it loses the focus. Where a compositor draws the
+// desktop the panel is rounded and see-through; elsewhere it is a plain square, and
+// it changes form when a compositor starts or stops.
 class MenuBarPresenter final : public QObject
 {
     Q_OBJECT
 
 public:
     MenuBarPresenter(QQmlEngine& engine, AppContext& context, MenuBarModel& panelModel, UpdaterController& updater,
-                     QObject* parent = nullptr);
+                     const Compositing& compositing, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(MenuBarPresenter)
     ~MenuBarPresenter() override;
 
@@ -76,6 +79,7 @@ private:
     AppContext& m_context;
     MenuBarModel& m_panelModel;
     UpdaterController& m_updater;
+    const Compositing& m_compositing;
     QIcon m_idleIcon;
     QIcon m_activeIcon;
     QSystemTrayIcon m_tray;

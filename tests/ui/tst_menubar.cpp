@@ -9,6 +9,7 @@
 #include "engines/updates/UpdaterController.h"
 #include "intake/ClipboardWatcher.h"
 #include "intake/IntakeFakes.h"
+#include "platform/desktop/Compositing.h"
 #include "ui/Fmt.h"
 #include "ui/MenuBarModel.h"
 #include "ui/UiModule.h"
@@ -72,6 +73,19 @@ int standingOut(const QIcon& icon, const QColor& background)
     return count;
 }
 
+// A compositor that starts and stops when the test says.
+class SwitchedCompositing final : public Compositing
+{
+public:
+    using Compositing::setActive;
+};
+
+// The panel's pixel at `point`, as the window itself draws it.
+QColor pixelOf(QQuickWindow* window, QPoint point)
+{
+    return window->grabWindow().pixelColor(point);
+}
+
 QList<DownloadTask> seeded(int unfinished, int completed)
 {
     QList<DownloadTask> tasks;
@@ -98,6 +112,7 @@ class TestMenuBar : public QObject
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<UpdaterController> m_updater;
     std::unique_ptr<MenuBarModel> m_model;
+    SwitchedCompositing m_compositing;
     std::unique_ptr<MenuBarPresenter> m_presenter;
 
     QString link(const QString& pathAndQuery) const { return m_server.url(pathAndQuery).toString(); }
@@ -120,7 +135,8 @@ class TestMenuBar : public QObject
         UiModule::prepare(*m_engine);
         m_updater = std::make_unique<UpdaterController>(m_ui->h.prompter);
         m_model = std::make_unique<MenuBarModel>(*m_ui->context, m_watcher.get(), nullptr);
-        m_presenter = std::make_unique<MenuBarPresenter>(*m_engine, *m_ui->context, *m_model, *m_updater);
+        m_presenter = std::make_unique<MenuBarPresenter>(*m_engine, *m_ui->context, *m_model, *m_updater,
+                                                         m_compositing);
     }
 
     void stop()
@@ -131,6 +147,7 @@ class TestMenuBar : public QObject
         m_engine.reset();
         m_watcher.reset();
         m_ui.reset();
+        m_compositing.setActive(false);
     }
 
     QQuickWindow* openPanel()
@@ -365,6 +382,40 @@ private slots:
         QTRY_VERIFY(panel->height() > before.height());
         QCOMPARE(panel->y(), before.y());
         QCOMPARE(panel->height(), PanelPlacement::fittedHeight(panel->property("fittingHeight").toReal()));
+    }
+
+    void panelFormFollowsTheCompositor()
+    {
+        QVERIFY(start());
+        // A compositor already running when the panel is first made.
+        m_compositing.setActive(true);
+        QQuickWindow* panel = openPanel();
+        QVERIFY(panel);
+        QVERIFY(panel->requestedFormat().alphaBufferSize() >= 8);
+        // The window's picture has no alpha channel: what is transparent comes out
+        // black, what is see-through darker than the opaque colour.
+        const QColor black(Qt::black);
+        const QColor window = QGuiApplication::palette().color(QPalette::Window);
+        const QPoint corner(1, 1);
+        const QPoint inside(panel->width() / 2, panel->height() - 30);
+        QCOMPARE(pixelOf(panel, corner), black);
+        const QColor seeThrough = pixelOf(panel, inside);
+        QVERIFY2(seeThrough.lightness() < window.lightness() && seeThrough.lightness() > window.lightness() * 3 / 4,
+                 qPrintable(seeThrough.name()));
+
+        // It stops while the panel is open: the panel turns square and opaque,
+        // with a frame to the edge.
+        m_compositing.setActive(false);
+        QTRY_COMPARE(pixelOf(panel, inside), window);
+        QCOMPARE(pixelOf(panel, corner), window);
+        const QColor frame = pixelOf(panel, QPoint(0, 0));
+        QVERIFY2(frame != window && frame != black, qPrintable(frame.name()));
+
+        // And back, without the panel being made again.
+        QQuickWindow* same = panel;
+        m_compositing.setActive(true);
+        QTRY_COMPARE(pixelOf(panel, corner), black);
+        QCOMPARE(m_presenter->panel(), same);
     }
 
     void listOfThePanel_data()

@@ -10,6 +10,9 @@ ChromeWindow {
     id: panel
 
     required property MenuBarModel menuModel
+    // Rounded and see-through, for a desktop whose compositor shows what lies behind
+    // transparent pixels; square and opaque otherwise, where they would show black.
+    property bool translucent: false
     // The height the content asks for; the tray item fits the window to it.
     readonly property real fittingHeight: content.implicitHeight
 
@@ -18,7 +21,15 @@ ChromeWindow {
 
     title: qsTr("Vexlo")
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
-    color: palette.window
+    // Square, no pixel of the window is transparent, its frame included.
+    color: translucent ? "transparent" : palette.window
+    background: Rectangle {
+        radius: panel.translucent ? 14 : 0
+        color: panel.translucent ? Theme.alpha(panel.palette.window, 0.9) : panel.palette.window
+        // Without window decoration, a thin line sets the panel off the desktop.
+        border.width: 1
+        border.color: panel.translucent ? Theme.alpha("white", 0.12) : Theme.alpha(panel.palette.windowText, 0.18)
+    }
 
     function leaveFor(windowId) {
         panel.dismissRequested()
@@ -289,13 +300,5 @@ ChromeWindow {
                 onClicked: Qt.quit()
             }
         }
-    }
-
-    // A thin frame: the panel has no window decoration to set it off the desktop.
-    Rectangle {
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 1
-        border.color: Theme.alpha(panel.palette.windowText, 0.18)
     }
 }
