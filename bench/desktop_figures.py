@@ -36,8 +36,10 @@ FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests
 RUNS = int(os.environ.get("VEXLO_BENCH_RUNS", "5"))
 IDLE_SECONDS = float(os.environ.get("VEXLO_BENCH_IDLE_SECONDS", "20"))
 TICKS = os.sysconf("SC_CLK_TCK")
-FRAME = re.compile(r"^\s*(\d+\.\d+) \[window (0x[0-9a-f]+)\]\[render thread [^]]*\] syncAndRender: "
-                   r"frame rendered in (\d+)ms")
+# The threaded render loop draws on a thread of its own; the basic and the software
+# (QT_QUICK_BACKEND=software) loops on the GUI thread.
+FRAME = re.compile(r"^\s*(\d+\.\d+) ()(?:\[window 0x[0-9a-f]+\]\[(?:render|gui) thread[^]]*\] syncAndRender: "
+                   r"frame rendered|Frame rendered with 'software' renderloop) in (\d+)ms")
 PREPARED = re.compile(r"^\s*(\d+\.\d+) \[window (0x[0-9a-f]+)\]\[gui thread\] Frame prepared, polish=(\d+) ms")
 
 
@@ -245,8 +247,8 @@ def scroll_figures(desktop):
         polish = [int(m.group(3)) for m in prepared]
         stamps = [float(m.group(1)) for m in frames]
         gaps = [(b - a) * 1000 for a, b in zip(stamps, stamps[1:])]
-        print("scrolling 5,000 rows with the wheel for %.1f s, %d frames: render thread per frame median %d ms, "
-              "p99 %d ms; GUI thread polish median %d ms, p99 %d ms; time between frames median %.0f ms, "
+        print("scrolling 5,000 rows with the wheel for %.1f s, %d frames: drawing a frame median %d ms, "
+              "p99 %d ms; GUI thread polish (threaded loop only) median %d ms, p99 %d ms; time between frames median %.0f ms, "
               "p99 %.0f ms (target under 16 ms)"
               % (end - start, len(frames), statistics.median(render), percentile(render, 0.99),
                  statistics.median(polish) if polish else -1, percentile(polish, 0.99) if polish else -1,
