@@ -119,9 +119,13 @@ class Desktop:
             return [m for m in map(pattern.match, log) if m]
 
     def frames_after(self, moment, timeout=60.0):
+        """The frames drawn after `moment`, from the first that drew anything: the
+        threaded loop logs a frame of 0 ms for a window shown before its scene is
+        synchronised, and a window's first real frame builds its whole scene."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = [m for m in self.lines(FRAME) if float(m.group(1)) >= moment]
+            found = found[next((i for i, m in enumerate(found) if int(m.group(3)) > 0), len(found)):]
             if found:
                 return found
             time.sleep(0.01)
