@@ -19,8 +19,7 @@
 #                 saves its DHT table and so on, comes later and is shown per run)
 #   vexlo engine  `vexlo add` to the moment aria2c inside Vexlo finished the file
 #   vexlo filed   `vexlo add` to the file in its category folder, which is when Vexlo
-#                 reports the download completed: it polls aria2 once a second, so
-#                 this adds up to a second to the engine's time
+#                 reports the download completed (on aria2's own notification)
 # The ratios are throughput ratios (bare time / Vexlo time; 1.00 means as fast).
 set -euo pipefail
 
@@ -44,10 +43,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-now() { date +%s.%N; }
-calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
 # The file, and nginx serving it on loopback only.
 mkdir -p "$work/www"
 head -c "$size" /dev/urandom > "$work/www/bench.bin"
@@ -56,11 +51,7 @@ port=$nginx_port
 
 # A headless Vexlo of its own, isolated from the user's.
 isolate_vexlo "$work"
-"$vexlo" --headless > /dev/null 2>&1 &
-vexlo_pid=$!
-for _ in $(seq 200); do "$vexlo" list > /dev/null 2>&1 && break; sleep 0.05; done
-engine_pid=$(pgrep -P "$vexlo_pid" -x aria2c | head -1)
-[ -n "$engine_pid" ] || { echo "Vexlo did not start aria2c" >&2; exit 1; }
+start_vexlo "$vexlo"
 
 # Vexlo's aria2c options, less those that make it an RPC server tied to Vexlo.
 bare_options=()

@@ -22,10 +22,11 @@ ensure_nginx() {
     command -v nginx > /dev/null || { echo "nginx could not be installed" >&2; exit 1; }
 }
 
-# serve_folder WORK: nginx on a free port serving WORK/www, its own files in WORK/nginx.
-# Sets nginx_port and nginx_pid, and returns once the port accepts connections.
+# serve_folder WORK [DIRECTIVES]: nginx on a free port serving WORK/www, its own files in
+# WORK/nginx, with DIRECTIVES (such as a rate limit) added to its server block. Sets
+# nginx_port and nginx_pid, and returns once the port accepts connections.
 serve_folder() {
-    local work=$1
+    local work=$1 directives=${2:-}
     mkdir -p "$work/nginx"
     nginx_port=$(free_port)
     cat > "$work/nginx/nginx.conf" << CONF
@@ -47,6 +48,7 @@ http {
     server {
         listen 127.0.0.1:$nginx_port;
         root $work/www;
+        $directives
     }
 }
 CONF
@@ -56,6 +58,21 @@ CONF
         (: > "/dev/tcp/127.0.0.1/$nginx_port") 2> /dev/null && return
         sleep 0.05
     done
+}
+
+now() { date +%s.%N; }
+calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# start_vexlo VEXLO: a headless instance (after isolate_vexlo), once it answers and runs
+# its aria2c. Sets vexlo_pid and engine_pid.
+start_vexlo() {
+    local vexlo=$1
+    "$vexlo" --headless > /dev/null 2>&1 &
+    vexlo_pid=$!
+    for _ in $(seq 200); do "$vexlo" list > /dev/null 2>&1 && break; sleep 0.05; done
+    engine_pid=$(pgrep -P "$vexlo_pid" -x aria2c | head -1)
+    [ -n "$engine_pid" ] || { echo "Vexlo did not start aria2c" >&2; exit 1; }
 }
 
 # isolate_vexlo WORK: HOME and the XDG folders below WORK and no display, so that the

@@ -57,6 +57,7 @@ QCoro::Task<> DownloadManager::bootstrap()
     }
 
     connect(&m_aria2, &Aria2Engine::unexpectedExit, this, [this] { recoverEngine(); });
+    connect(&m_aria2, &Aria2Engine::downloadEnded, this, [this](const QString& gid) { refresh(gid); });
     connect(&m_desktop.network, &NetworkMonitor::onlineChanged, this, &DownloadManager::networkChanged);
     connect(&m_desktop.network, &NetworkMonitor::woke, this, [this] { resumeInterrupted(QStringLiteral("wake")); });
 

@@ -196,6 +196,11 @@ private:
     QCoro::Task<bool> askDuplicate(DownloadTask existing);
 
     void schedulePoll();
+    // aria2 told that the job `gid` ended: its status is asked for and applied at once,
+    // as the next poll would.
+    QCoro::Task<> refresh(QString gid);
+    // Answers asked for when the status counter stood at `askedAt`.
+    void applyAnswers(const QHash<QString, Aria2Status>& statuses, quint64 askedAt);
     void apply(const Aria2Status& status, int row);
     void applyNames(const Aria2Status& status, int row);
     void handleAria2Error(int row, const Aria2Status& status);

@@ -84,28 +84,49 @@ QCoro::Task<> DownloadManager::poll()
         const QHash<QString, Aria2Status> statuses = co_await m_aria2.statuses(gids);
         if (!self)
             co_return;
-        QHash<QString, int> rows;
-        rows.reserve(m_tasks.size());
-        for (int row = m_tasks.size() - 1; row >= 0; --row) {
-            if (m_tasks[row].gid)
-                rows.insert(*m_tasks[row].gid, row);
-        }
-        for (const Aria2Status& status : statuses) {
-            const auto it = rows.constFind(status.gid);
-            if (it == rows.cend() || m_tasks[*it].gid != status.gid)
-                continue;
-            // An answer from before the task was paused, held or restarted describes a job
-            // that has been told otherwise since: "active" would undo a wait for the network.
-            if (m_statusChangedAt.value(m_tasks[*it].id) > askedAt)
-                continue;
-            // Applying a status may complete, pause or re-add the task, but never moves rows.
-            apply(status, *it);
-        }
+        applyAnswers(statuses, askedAt);
     }
     ++m_tick;
     if (m_tick % 20 == 0)
         applySchedule();
     updateTotals();
+}
+
+QCoro::Task<> DownloadManager::refresh(QString gid)
+{
+    QPointer self(this);
+    const bool polled = std::any_of(
+        m_tasks.cbegin(), m_tasks.cend(), [&gid](const DownloadTask& task) { return task.gid == gid && isPolled(task); });
+    if (!polled)
+        co_return;
+    const quint64 askedAt = m_statusChanges;
+    const std::optional<Aria2Status> status = co_await m_aria2.status(gid);
+    if (!self || !status)
+        co_return;
+    applyAnswers({{status->gid, *status}}, askedAt);
+    sumSpeeds();
+    emit totalsChanged();
+}
+
+void DownloadManager::applyAnswers(const QHash<QString, Aria2Status>& statuses, quint64 askedAt)
+{
+    QHash<QString, int> rows;
+    rows.reserve(m_tasks.size());
+    for (int row = m_tasks.size() - 1; row >= 0; --row) {
+        if (m_tasks[row].gid)
+            rows.insert(*m_tasks[row].gid, row);
+    }
+    for (const Aria2Status& status : statuses) {
+        const auto it = rows.constFind(status.gid);
+        if (it == rows.cend() || m_tasks[*it].gid != status.gid)
+            continue;
+        // An answer from before the task was paused, held or restarted describes a job
+        // that has been told otherwise since: "active" would undo a wait for the network.
+        if (m_statusChangedAt.value(m_tasks[*it].id) > askedAt)
+            continue;
+        // Applying a status may complete, pause or re-add the task, but never moves rows.
+        apply(status, *it);
+    }
 }
 
 void DownloadManager::sumSpeeds()

@@ -251,7 +251,9 @@ private:
         params.prepend(QString(QStringLiteral("token:") + secret()));
         QNetworkAccessManager network;
         network.setProxy(QNetworkProxy::NoProxy);
-        QNetworkRequest request = Aria2Rpc::request(m_manager.aria2().port());
+        // aria2c answers plain HTTP on its WebSocket port as well.
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/jsonrpc").arg(m_manager.aria2().port())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setTransferTimeout(5000);
         const std::unique_ptr<QNetworkReply> reply(network.post(request, Aria2Rpc::body(method, params)));
         QEventLoop loop;

@@ -50,6 +50,18 @@ private:
     }
 
 private slots:
+    // aria2's news of a finished job completes the task at once: virtual time, and with
+    // it the once-a-second poll, stands still meanwhile.
+    void completionComesWithoutAPoll()
+    {
+        QVERIFY(m_h->boot());
+        const QUuid id = added(link(genPath(u"news.bin"_s) + u"?size=65536"_s));
+        const QDateTime before = m_h->clock.now();
+        QVERIFY(m_h->until([&] { return m_h->task(id)->status == DownloadStatus::completed; }, 0ms));
+        QCOMPARE(m_h->clock.now(), before);
+        QVERIFY(m_h->task(id)->filePath);
+    }
+
     void pauseThenResumeContinuesWhereItStopped()
     {
         QVERIFY(m_h->boot());

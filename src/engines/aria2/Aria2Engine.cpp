@@ -10,14 +10,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
+#include <QFile>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
+#include <QWebSocket>
 #include <QtEndian>
 
 #include <netinet/in.h>
@@ -28,10 +28,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int readinessAttempts = 50;
-// Launches of aria2c within one start when it leaves before answering.
+// aria2c answers within tens of milliseconds; a busy machine may take seconds.
+constexpr auto readinessLimit = 5s;
+// Pauses between tries grow from the first to the longest, so a quick aria2c is found
+// quickly and a slow one is not asked too often.
+constexpr auto firstReadinessPause = 2ms;
+constexpr auto longestReadinessPause = 50ms;
+// Launches of aria2c within one start when it leaves before answering, or when its port
+// turns out to be another's.
 constexpr int launchAttempts = 3;
-constexpr auto readinessPause = 100ms;
 constexpr int portCandidates = 200;
 constexpr qsizetype reportedTail = 600;
 constexpr auto shutdownGrace = 2s;
@@ -43,12 +48,48 @@ void systemLog(const QString& line)
     qWarning().noquote() << line;
 }
 
-// Runs on a pool thread while the main thread waits, so it brings its own network access
+// Whether something listens on `port` of the IPv6 loopback. aria2c listens on both loopback
+// addresses; when another program took the IPv4 one first, aria2c keeps only this one
+// and the engine, which calls 127.0.0.1, would never reach it.
+bool listensOnIpv6(int port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp6"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray local = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // The state 0A is a listening socket.
+        if (fields.size() > 3 && fields[1].endsWith(local) && fields[3] == "0A")
+            return true;
+    }
+    return false;
+}
+
+// Waits for `signal` of `socket` until `deadline`; false when it did not come.
+template<class Signal>
+bool await(QWebSocket& socket, Signal signal, QDeadlineTimer deadline)
+{
+    QEventLoop loop;
+    QObject::connect(&socket, signal, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), &loop, &QEventLoop::quit);
+    bool arrived = false;
+    QObject::connect(&socket, signal, &loop, [&arrived] { arrived = true; });
+    loop.exec();
+    return arrived;
+}
+
+// Runs on a pool thread while the main thread waits, so it brings its own connection
 // and event loop. Failures do not matter: the caller ends the child anyway.
 void askToQuit(int port, const QString& token, QDeadlineTimer deadline)
 {
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
+    QWebSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/jsonrpc").arg(port)));
+    if (!await(socket, &QWebSocket::connected, deadline))
+        return;
     QJsonArray params;
     params.append(token);
     for (const QString& method : {QStringLiteral("aria2.forcePauseAll"), QStringLiteral("aria2.shutdown")}) {
@@ -56,14 +97,9 @@ void askToQuit(int port, const QString& token, QDeadlineTimer deadline)
         // application is being torn down: its destruction waits for this thread.
         if (deadline.hasExpired() || QCoreApplication::closingDown())
             return;
-        QNetworkRequest request = Aria2Rpc::request(port);
-        request.setTransferTimeout(int(std::max<qint64>(1, deadline.remainingTime())));
-        const std::unique_ptr<QNetworkReply> reply(network.post(request, Aria2Rpc::body(method, params)));
-        QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
+        socket.sendTextMessage(QString::fromUtf8(Aria2Rpc::body(method, params)));
+        if (!await(socket, &QWebSocket::textMessageReceived, deadline))
+            return;
     }
 }
 
@@ -90,11 +126,12 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
     if (!executable)
         co_return Unexpected(EngineError::binaryMissing());
     const QPointer<Aria2Engine> self(this);
+    int firstCandidate = preferredPort;
     for (int launch = 1;; ++launch) {
         retireChild();
         // Chosen afresh for every launch: a port found free can be taken before aria2c binds
         // it, and aria2c then leaves at once.
-        setPort(freePort(preferredPort));
+        setPort(freePort(firstCandidate));
         auto box = std::make_shared<StderrBox>();
         auto ready = std::make_shared<bool>(false);
         QProcess* child = launchChild(config, *executable, box, ready);
@@ -105,12 +142,24 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
         }
         m_process = child;
         const QPointer<QProcess> watched(child);
-        auto outcome = co_await awaitReadiness(watched, box, *executable);
+        const Reached reached = co_await awaitReadiness(watched);
         if (!self || !watched)
             co_return Unexpected(EngineError::notRunning());
-        *ready = outcome.hasValue();
-        if (outcome || watched->state() != QProcess::NotRunning || launch == launchAttempts)
-            co_return outcome;
+        *ready = reached == Reached::own;
+        if (reached == Reached::own)
+            co_return {};
+        if (launch == launchAttempts)
+            co_return Unexpected(failureReport(*watched, *box, *executable));
+        if (reached == Reached::stranger) {
+            // Another program found the same port free at the same moment. The next
+            // search starts past it, since nothing may hold its IPv4 address any more.
+            Log::write(QStringLiteral("aria2c port ") + QString::number(port())
+                + QStringLiteral(" is answered by another program; launching on another port"));
+            firstCandidate = port() + 1;
+            continue;
+        }
+        if (watched->state() != QProcess::NotRunning)
+            co_return Unexpected(failureReport(*watched, *box, *executable));
     }
 }
 
@@ -144,26 +193,37 @@ QProcess* Aria2Engine::launchChild(const LaunchConfig& config, const QString& ex
     return child;
 }
 
-QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::awaitReadiness(
-    QPointer<QProcess> child, std::shared_ptr<StderrBox> box, QString executable)
+QCoro::Task<Aria2Engine::Reached> Aria2Engine::awaitReadiness(QPointer<QProcess> child)
 {
     const QPointer<Aria2Engine> self(this);
     const QJsonArray noParams;
-    for (int attempt = 0;; ++attempt) {
+    const QDateTime until = m_clock.now().addMSecs(std::chrono::milliseconds(readinessLimit).count());
+    Clock::Duration pause = firstReadinessPause;
+    // aria2c binds its two loopback addresses one after the other: only a child seen
+    // holding the IPv6 one alone twice in a row has lost the other.
+    int seenOnIpv6Alone = 0;
+    while (true) {
         const auto version = co_await call(QStringLiteral("aria2.getVersion"), noParams);
         if (!self || !child)
-            co_return Unexpected(EngineError::notRunning());
+            co_return Reached::nothing;
         if (version && !version->isUndefined())
-            co_return {};
+            co_return Reached::own;
         if (child->state() == QProcess::NotRunning)
-            break;
-        co_await m_clock.sleep(readinessPause);
+            co_return Reached::nothing;
+        // A JSON-RPC refusal comes from an aria2c with another secret.
+        if (!version && version.error().kind() == EngineError::Kind::rpc)
+            co_return Reached::stranger;
+        const bool ipv6Alone = !version && version.error().kind() == EngineError::Kind::transport && listensOnIpv6(port());
+        seenOnIpv6Alone = ipv6Alone ? seenOnIpv6Alone + 1 : 0;
+        if (seenOnIpv6Alone == 2)
+            co_return Reached::stranger;
+        if (m_clock.now() >= until)
+            co_return Reached::nothing;
+        co_await m_clock.sleep(pause);
         if (!self || !child)
-            co_return Unexpected(EngineError::notRunning());
-        if (attempt == readinessAttempts - 1)
-            break;
+            co_return Reached::nothing;
+        pause = std::min<Clock::Duration>(2 * pause, longestReadinessPause);
     }
-    co_return Unexpected(failureReport(*child, *box, executable));
 }
 
 Aria2Engine::EngineError Aria2Engine::failureReport(

@@ -32,9 +32,9 @@ public:
     ~Aria2Engine() override;
 
     // Completes once aria2c answers, on a newly chosen port. A child of an earlier start
-    // is ended first, without a report. An aria2c that leaves before it answers is
-    // launched again on another port, three times in all; only its last failure is
-    // returned. On failure a child that still runs is kept, for a later restart or
+    // is ended first, without a report. An aria2c that leaves before it answers, or whose
+    // port another program answers, is launched again on another port, three times in
+    // all; only its last failure is returned. On failure a child that still runs is kept, for a later restart or
     // shutdown to end.
     QCoro::Task<Expected<void, EngineError>> start(LaunchConfig config);
     // Ends the current child without reporting it and starts a new one; refused with
@@ -67,8 +67,16 @@ private:
     QProcess* launchChild(const LaunchConfig& config, const QString& executable, const std::shared_ptr<StderrBox>& box,
         const std::shared_ptr<bool>& ready);
     void retireChild();
-    QCoro::Task<Expected<void, EngineError>> awaitReadiness(
-        QPointer<QProcess> child, std::shared_ptr<StderrBox> box, QString executable);
+    // Who answers on the port a new child was given.
+    enum class Reached {
+        own,
+        // Another program: aria2c with another secret, or none on the IPv4 address
+        // while the child holds only the IPv6 one.
+        stranger,
+        // Nobody, before the child left or the time for it ran out.
+        nothing,
+    };
+    QCoro::Task<Reached> awaitReadiness(QPointer<QProcess> child);
     EngineError failureReport(const QProcess& child, const StderrBox& box, const QString& executable) const;
 
     Clock& m_clock;

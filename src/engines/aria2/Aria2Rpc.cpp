@@ -1,23 +1,19 @@
 #include "engines/aria2/Aria2Rpc.h"
 
 #include "core/Clock.h"
+#include "engines/aria2/Aria2Socket.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroNetworkReply>
 #include <QFile>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Each request must make progress within this time; aria2 on loopback answers in milliseconds.
-constexpr auto transferTimeout = 10s;
 constexpr auto removeResultDelay = 300ms;
 
 QString concealed(QString text, const QString& secret)
@@ -25,12 +21,17 @@ QString concealed(QString text, const QString& secret)
     return text.replace(secret, QStringLiteral("********"));
 }
 
-// Replies and their manager die on the next turn of the event loop: a reply must not be
-// deleted while it is still emitting the signal that resumed its coroutine.
-struct LaterDeleter
+// aria2's notifications of a download that has come to an end, for now or for good.
+bool isEnding(const QString& method)
 {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
+    static const QSet<QString> ending {
+        QStringLiteral("aria2.onDownloadStop"),
+        QStringLiteral("aria2.onDownloadComplete"),
+        QStringLiteral("aria2.onDownloadError"),
+        QStringLiteral("aria2.onBtDownloadComplete"),
+    };
+    return ending.contains(method);
+}
 
 Expected<QByteArray, Aria2EngineError> readFile(const QString& path)
 {
@@ -47,9 +48,22 @@ Aria2Rpc::Aria2Rpc(Clock& clock, QString secret, int port, QObject* parent)
     , m_clock(clock)
     , m_secret(std::move(secret))
     , m_port(port)
-{ }
+    , m_socket(new Aria2Socket(this))
+{
+    m_socket->setPort(port);
+    connect(m_socket, &Aria2Socket::notified, this, [this](const QString& method, const QString& gid) {
+        if (isEnding(method))
+            emit downloadEnded(gid);
+    });
+}
 
 Aria2Rpc::~Aria2Rpc() = default;
+
+void Aria2Rpc::setPort(int port)
+{
+    m_port = port;
+    m_socket->setPort(port);
+}
 
 QString Aria2Rpc::token() const
 {
@@ -61,31 +75,26 @@ QString Aria2Rpc::conceal(QString text) const
     return concealed(std::move(text), m_secret);
 }
 
-QNetworkRequest Aria2Rpc::request(int port)
+QByteArray Aria2Rpc::body(const QString& method, const QJsonArray& params)
 {
-    QNetworkRequest request(
-        QUrl(QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/jsonrpc")));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setTransferTimeout(int(std::chrono::milliseconds(transferTimeout).count()));
-    return request;
+    return body(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), method, params);
 }
 
-QByteArray Aria2Rpc::body(const QString& method, const QJsonArray& params)
+QByteArray Aria2Rpc::body(const QString& id, const QString& method, const QJsonArray& params)
 {
     const QJsonObject object {
         {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-        {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+        {QStringLiteral("id"), id},
         {QStringLiteral("method"), method},
         {QStringLiteral("params"), params},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QByteArray& body)
+Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QString& text)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return Unexpected(Error::malformed(parseError.errorString()));
     if (!document.isObject())
@@ -106,27 +115,22 @@ QCoro::Task<Expected<QJsonValue, Aria2Rpc::Error>> Aria2Rpc::call(QString method
         co_return Unexpected(Error::notRunning());
     if (authenticated)
         params.prepend(token());
-    if (!m_network) {
-        m_network.reset(new QNetworkAccessManager, LaterDeleter());
-        // A desktop proxy setting must never see loopback traffic, nor the secret in it.
-        m_network->setProxy(QNetworkProxy::NoProxy);
-    }
-    // The call holds what it needs itself, so it completes safely even if this client is
-    // destroyed while the request is in flight.
-    const std::shared_ptr<QNetworkAccessManager> network = m_network;
+    // The call holds what it needs itself: it completes, with an error, even if this
+    // client is destroyed while the request is in flight.
     const QString secret = m_secret;
-    const std::unique_ptr<QNetworkReply, LaterDeleter> reply(network->post(request(m_port), body(method, params)));
-    co_await reply.get();
-
-    // aria2 answers its own errors with HTTP 400 and a JSON body, so a status code means an
-    // answer to read, not a failed transfer.
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (reply->error() != QNetworkReply::NoError && !answered)
-        co_return Unexpected(Error::transport(concealed(reply->errorString(), secret)));
-    auto outcome = interpret(reply->readAll());
-    if (!outcome && outcome.error().kind() == Error::Kind::rpc)
+    const QString id = QString::number(++m_lastId);
+    const auto answer = co_await m_socket->request(id, body(id, method, params));
+    auto outcome = answer ? interpret(*answer) : Expected<QJsonValue, Error>(Unexpected(answer.error()));
+    if (outcome)
+        co_return outcome;
+    switch (outcome.error().kind()) {
+    case Error::Kind::rpc:
         co_return Unexpected(Error::rpc(concealed(outcome.error().description(), secret)));
-    co_return outcome;
+    case Error::Kind::transport:
+        co_return Unexpected(Error::transport(concealed(outcome.error().description(), secret)));
+    default:
+        co_return outcome;
+    }
 }
 
 QCoro::Task<Expected<QString, Aria2Rpc::Error>> Aria2Rpc::addUri(QStringList uris, QJsonObject options)

@@ -10,18 +10,18 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
 
 class Clock;
-class QNetworkAccessManager;
+class Aria2Socket;
 
-// A client of aria2's JSON-RPC interface on 127.0.0.1. Every call is authenticated with
-// the secret aria2c was started with. Calls may overlap; each resumes on the main thread.
-// Option maps use aria2's option names and are passed through unchanged.
+// A client of aria2's JSON-RPC interface on 127.0.0.1, over one WebSocket that also
+// brings aria2's news of its downloads. Every call is authenticated with the secret aria2c
+// was started with. Calls may overlap; each resumes on the main thread. Option maps use
+// aria2's option names and are passed through unchanged.
 class Aria2Rpc : public QObject
 {
     Q_OBJECT
@@ -53,12 +53,16 @@ public:
     // any failure.
     QCoro::Task<QHash<QString, Aria2Status>> statuses(QStringList gids);
 
-    // One call's request and body, for callers that must bring their own network access.
-    static QNetworkRequest request(int port);
+    // One call's text, for callers that must bring their own connection.
     static QByteArray body(const QString& method, const QJsonArray& params);
 
+signals:
+    // aria2 told that a download completed, failed or was stopped, or that a torrent's
+    // download is whole and seeding begins.
+    void downloadEnded(const QString& gid);
+
 protected:
-    void setPort(int port) { m_port = port; }
+    void setPort(int port);
     const QString& secret() const { return m_secret; }
     QString token() const;
     // Text that leaves the engine (errors, the log) with the secret blotted out.
@@ -68,10 +72,12 @@ protected:
 private:
     // aria2's answer to one call: its "result" (undefined when there is none) or why
     // there is no usable answer.
-    static Expected<QJsonValue, Error> interpret(const QByteArray& body);
+    static Expected<QJsonValue, Error> interpret(const QString& text);
+    static QByteArray body(const QString& id, const QString& method, const QJsonArray& params);
 
     Clock& m_clock;
     const QString m_secret;
     int m_port;
-    std::shared_ptr<QNetworkAccessManager> m_network;
+    Aria2Socket* m_socket;
+    quint64 m_lastId = 0;
 };

@@ -1,53 +1,61 @@
 #include "FakeRpcServer.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpSocket>
+#include <QWebSocket>
 
 FakeRpcServer::FakeRpcServer()
-    : answer([](const Request&) { return json(R"({"jsonrpc":"2.0","id":"1","result":"OK"})"); })
+    : answer([](const Request&) { return json(R"({"jsonrpc":"2.0","result":"OK"})"); })
+    , m_server(QStringLiteral("fake aria2"), QWebSocketServer::NonSecureMode)
 {
     if (!m_server.listen(QHostAddress::LocalHost))
         qFatal("fake RPC server cannot listen: %s", qPrintable(m_server.errorString()));
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket* socket = m_server.nextPendingConnection()) {
+            ++m_connections;
+            m_sockets << socket;
+            connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& message) { serve(socket, message); });
+            connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+                m_sockets.removeAll(socket);
+                socket->deleteLater();
+            });
         }
     });
 }
 
-void FakeRpcServer::serve(QTcpSocket* socket)
+void FakeRpcServer::notify(const QString& method, const QString& gid)
 {
-    // Waits until the headers and the whole body have arrived; keeps them on the socket.
-    QByteArray received = socket->property("received").toByteArray() + socket->readAll();
-    socket->setProperty("received", received);
-    const qsizetype headerEnd = received.indexOf("\r\n\r\n");
-    if (headerEnd < 0)
-        return;
+    const QJsonObject notification {{"jsonrpc", "2.0"}, {"method", method},
+        {"params", QJsonArray {QJsonObject {{"gid", gid}}}}};
+    for (QWebSocket* socket : std::as_const(m_sockets))
+        socket->sendTextMessage(QString::fromUtf8(QJsonDocument(notification).toJson(QJsonDocument::Compact)));
+}
+
+void FakeRpcServer::serve(QWebSocket* socket, const QString& message)
+{
     Request request;
-    qsizetype contentLength = 0;
-    const QList<QByteArray> lines = received.left(headerEnd).split('\n');
-    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    request.method = requestLine.value(0);
-    request.path = requestLine.value(1);
-    for (const QByteArray& line : lines.mid(1)) {
-        const qsizetype colon = line.indexOf(':');
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length")
-            contentLength = value.toLongLong();
-        else if (name == "content-type")
-            request.contentType = value;
-    }
-    if (received.size() < headerEnd + 4 + contentLength)
-        return;
-    request.body = received.mid(headerEnd + 4, contentLength);
+    request.body = message.toUtf8();
     request.json = QJsonDocument::fromJson(request.body).object();
+    request.socket = socket;
     m_requests << request;
 
     const Answer reply = answer(request);
-    socket->write("HTTP/1.1 " + QByteArray::number(reply.status)
-        + " Scripted\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(reply.body.size())
-        + "\r\nConnection: close\r\n\r\n" + reply.body);
-    socket->disconnectFromHost();
+    if (reply.drop) {
+        socket->close();
+        return;
+    }
+    if (reply.silent)
+        return;
+    respond(request, reply.body);
+}
+
+void FakeRpcServer::respond(const Request& request, QByteArray body)
+{
+    if (body.startsWith('{')) {
+        const QByteArray id = "\"" + request.json.value("id").toString().toUtf8() + "\"";
+        body = "{\"id\":" + id + (body.size() > 2 ? "," : "") + body.mid(1);
+    }
+    if (request.socket)
+        request.socket->sendTextMessage(QString::fromUtf8(body));
 }

@@ -4,13 +4,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
-#include <QTcpServer>
+#include <QPointer>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <functional>
 
-class QTcpSocket;
-
-// A loopback HTTP endpoint in the test process that stands in for aria2's JSON-RPC
+// A loopback WebSocket endpoint in the test process that stands in for aria2's JSON-RPC
 // interface: it records every request and answers each from a script.
 class FakeRpcServer final : public QObject
 {
@@ -19,16 +19,18 @@ class FakeRpcServer final : public QObject
 public:
     struct Answer
     {
-        int status = 200;
+        // Sent as it stands; an object gets the request's id put first, as aria2 writes it.
         QByteArray body;
+        // Closes the connection instead of answering.
+        bool drop = false;
+        // Leaves the request unanswered.
+        bool silent = false;
     };
     struct Request
     {
-        QByteArray method;
-        QByteArray path;
-        QByteArray contentType;
         QByteArray body;
         QJsonObject json;
+        QPointer<QWebSocket> socket;
     };
 
     FakeRpcServer();
@@ -36,16 +38,25 @@ public:
 
     int port() const { return m_server.serverPort(); }
     const QList<Request>& requests() const { return m_requests; }
+    // Connections accepted so far.
+    int connections() const { return m_connections; }
+    // Answers a request that was left unanswered.
+    static void respond(const Request& request, QByteArray body);
+    // Sends a notification of aria2's to every open connection.
+    void notify(const QString& method, const QString& gid);
 
     // Answers every request; the default answers {"result":"OK"}.
     std::function<Answer(const Request&)> answer;
 
-    // An answer with the given JSON text as its body.
-    static Answer json(const QByteArray& body, int status = 200) { return {status, body}; }
+    static Answer json(const QByteArray& body) { return {body}; }
+    static Answer dropped() { return {{}, true}; }
+    static Answer none() { return {{}, false, true}; }
 
 private:
-    void serve(QTcpSocket* socket);
+    void serve(QWebSocket* socket, const QString& message);
 
-    QTcpServer m_server;
+    QWebSocketServer m_server;
+    QList<QWebSocket*> m_sockets;
     QList<Request> m_requests;
+    int m_connections = 0;
 };

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
@@ -23,45 +24,71 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
-// Stands in for aria2c: answers on the RPC port it is given, in one of these ways.
-//   junk   every request gets a body that is not JSON, as if something else held the port
+// Stands in for aria2c: answers on the RPC port it is given, over a WebSocket, in one of
+// these ways.
+//   junk   every request gets a message that is not JSON, as if something else held the port
 //   hang   getVersion is answered; every other request is left hanging; SIGTERM is ignored
+//   ipv6   listens on the IPv6 loopback alone, as aria2c does when another program took the
+//          IPv4 one first, and answers nothing
 static const char* fakeAria2Source = R"PY(#!/usr/bin/python3
-import json, signal, socket, sys, threading
+import base64, hashlib, json, signal, socket, struct, sys, threading, time
 MODE, LOG, QUIET = "@MODE@", "@LOG@", @QUIET@
 port = next(int(a.split("=", 1)[1]) for a in sys.argv[1:] if a.startswith("--rpc-listen-port="))
 if MODE == "hang":
     signal.signal(signal.SIGTERM, signal.SIG_IGN)
-server = socket.socket()
+server = socket.socket(socket.AF_INET6 if MODE == "ipv6" else socket.AF_INET)
 server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-server.bind(("127.0.0.1", port))
+server.bind(("::1" if MODE == "ipv6" else "127.0.0.1", port))
 server.listen(16)
 if not QUIET:
     sys.stderr.write("fake aria2c: serving port %d\n" % port)
     sys.stderr.flush()
-held = []
+if MODE == "ipv6":
+    time.sleep(600)
 lock = threading.Lock()
 
-def serve(conn):
+def exactly(conn, size):
     data = b""
-    while b"\r\n\r\n" not in data:
+    while len(data) < size:
+        chunk = conn.recv(size - len(data))
+        if not chunk:
+            raise EOFError
+        data += chunk
+    return data
+
+def serve(conn):
+    head = b""
+    while b"\r\n\r\n" not in head:
         chunk = conn.recv(65536)
         if not chunk:
             return
-        data += chunk
-    head, _, body = data.partition(b"\r\n\r\n")
-    length = next(int(l.split(b":", 1)[1]) for l in head.split(b"\r\n") if l.lower().startswith(b"content-length:"))
-    while len(body) < length:
-        body += conn.recv(65536)
-    method = json.loads(body)["method"]
-    with lock, open(LOG, "a") as log:
-        log.write(method + "\n")
-    if MODE == "hang" and method != "aria2.getVersion":
-        held.append(conn)
+        head += chunk
+    key = next(l.split(b":", 1)[1].strip() for l in head.split(b"\r\n") if l.lower().startswith(b"sec-websocket-key:"))
+    accept = base64.b64encode(hashlib.sha1(key + b"258EAFA5-E914-47DA-95CA-C5AB0DC85B11").digest())
+    conn.sendall(b"HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 b"Sec-WebSocket-Accept: " + accept + b"\r\n\r\n")
+    try:
+        while True:
+            first, second = exactly(conn, 2)
+            size = second & 0x7f
+            if size == 126:
+                size = struct.unpack(">H", exactly(conn, 2))[0]
+            elif size == 127:
+                size = struct.unpack(">Q", exactly(conn, 8))[0]
+            mask = exactly(conn, 4) if second & 0x80 else b"\0\0\0\0"
+            payload = bytes(c ^ mask[i % 4] for i, c in enumerate(exactly(conn, size)))
+            if first & 0x0f == 8:
+                return
+            request = json.loads(payload)
+            with lock, open(LOG, "a") as log:
+                log.write(request["method"] + "\n")
+            if MODE == "hang" and request["method"] != "aria2.getVersion":
+                continue
+            reply = b"junk" if MODE == "junk" else json.dumps(
+                {"id": request["id"], "jsonrpc": "2.0", "result": {"version": "1.36.0"}}, separators=(",", ":")).encode()
+            conn.sendall(bytes([0x81, len(reply)]) + reply)
+    except (EOFError, OSError):
         return
-    reply = b"junk" if MODE == "junk" else json.dumps({"id": "1", "result": {"version": "1.36.0"}}).encode()
-    conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % len(reply) + reply)
-    conn.close()
 
 while True:
     conn, _ = server.accept()
@@ -89,6 +116,9 @@ private slots:
     void notResponding_data();
     void notResponding();
     void unexpectedExitIsReported();
+    void callInFlightFailsWhenAria2cDies();
+    void portAnsweredByAnotherProgram_data();
+    void portAnsweredByAnotherProgram();
     void restartsAtMostFiveTimes();
     void shutdownEndsAria2c();
     void shutdownEndsAHungChild();
@@ -378,13 +408,14 @@ void TestAria2Engine::notResponding()
     QVERIFY(started && !started->hasValue());
     QCOMPARE(started->error().description(), expected.replace(QStringLiteral("PORT"), QString::number(engine.port())));
 
-    // Fifty attempts, each followed by a pause of 100 ms, in virtual time.
-    QCOMPARE(before.msecsTo(m_clock.now()), 5000);
+    // Five seconds of tries in virtual time, which passes here in steps of 100 ms.
+    const qint64 waited = before.msecsTo(m_clock.now());
+    QVERIFY2(waited >= 5000 && waited <= 5100, qPrintable(QString::number(waited)));
     // The first attempts may come before the fake listens; the later ones all got junk.
     QFile requests(fakeLog());
     QVERIFY(requests.open(QIODevice::ReadOnly));
     const qsizetype answered = requests.readAll().split('\n').count("aria2.getVersion");
-    QVERIFY2(answered > 0 && answered <= 50, qPrintable(QString::number(answered)));
+    QVERIFY2(answered > 0, qPrintable(QString::number(answered)));
     QVERIFY2(logText().contains(QStringLiteral("aria2c RPC not responding on port %1: ").arg(engine.port())),
         qPrintable(logText()));
     // A child that still runs is left for a restart or the shutdown to end.
@@ -407,6 +438,90 @@ void TestAria2Engine::unexpectedExitIsReported()
     QVERIFY(!engine.isRunning());
     const auto unpaused = awaitTask(engine.unpause(Aria2Engine::makeGID()), &m_clock);
     QCOMPARE(unpaused->error().kind(), Aria2EngineError::Kind::transport);
+
+    // The connection to the new aria2c is made afresh.
+    QVERIFY(awaitTask(engine.restart(config()), &m_clock).value().hasValue());
+    const QString gid = Aria2Engine::makeGID();
+    const auto added
+        = awaitTask(engine.addUri({"http://127.0.0.1:9/never"}, {{"gid", gid}, {"pause", "true"}}), &m_clock);
+    QVERIFY2(added && added->hasValue(), added ? qPrintable(added->error().description()) : "timed out");
+    QCOMPARE(awaitTask(engine.statuses({gid}), &m_clock)->value(gid).status, QStringLiteral("paused"));
+    engine.shutdown();
+}
+
+void TestAria2Engine::callInFlightFailsWhenAria2cDies()
+{
+    Aria2Engine engine(m_clock);
+    QVERIFY(awaitTask(engine.start(config()), &m_clock).value().hasValue());
+    // Stopped, aria2c leaves the call unanswered until it is killed.
+    ::kill(pid_t(engine.processId()), SIGSTOP);
+    std::optional<Expected<void, Aria2EngineError>> unpaused;
+    [](QCoro::Task<Expected<void, Aria2EngineError>> task, auto& result) -> QCoro::Task<> {
+        result = co_await std::move(task);
+    }(engine.unpause(Aria2Engine::makeGID()), unpaused);
+    QTest::qWait(200);
+    QVERIFY(!unpaused);
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(pid_t(engine.processId()), SIGKILL);
+    QTRY_VERIFY(unpaused.has_value());
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(unpaused->error().kind(), Aria2EngineError::Kind::transport);
+}
+
+void TestAria2Engine::portAnsweredByAnotherProgram_data()
+{
+    QTest::addColumn<QByteArray>("firstLaunch");
+
+    const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("aria2c")));
+    // Another aria2c on the port answers with its own secret: the calls are refused.
+    QTest::newRow("another aria2c") << "exec '" + real + "' \"$@\" --rpc-secret=0123456789ABCDEF0123456789ABCDEF\n";
+    QTest::newRow("IPv6 alone") << QByteArray("exec /usr/bin/python3 '@FAKE@' \"$@\"\n");
+}
+
+void TestAria2Engine::portAnsweredByAnotherProgram()
+{
+    QFETCH(QByteArray, firstLaunch);
+
+    const QString fake = m_environment.root() + QStringLiteral("/ipv6-aria2c.py");
+    QFile fakeFile(fake);
+    QVERIFY(fakeFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fakeFile.write(fakeAria2(QStringLiteral("ipv6"), fakeLog(), false).toUtf8());
+    fakeFile.close();
+    const QByteArray launched = QFile::encodeName(m_environment.root() + QStringLiteral("/launched"));
+    const QByteArray real = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("aria2c")));
+    const QByteArray recordArguments = "printf '%s\\n' \"$@\" >> '" + QFile::encodeName(fakeLog()) + "'\n";
+    QFile::remove(QString::fromUtf8(launched));
+    installFake("#!/bin/sh\n" + recordArguments + "if [ ! -e '" + launched + "' ]; then\n    touch '" + launched
+        + "'\n    " + QByteArray(firstLaunch).replace("@FAKE@", QFile::encodeName(fake)) + "fi\nexec '" + real
+        + "' \"$@\"\n");
+
+    Aria2Engine engine(m_clock);
+    const auto started = awaitTask(engine.start(config()), &m_clock, 10ms);
+    QVERIFY2(started && started->hasValue(), started ? qPrintable(started->error().description()) : "timed out");
+    QFile arguments(fakeLog());
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    const QString launches = QString::fromUtf8(arguments.readAll());
+    const QStringList ports = [&launches] {
+        QStringList found;
+        for (const QString& line : launches.split(u'\n')) {
+            if (line.startsWith(u"--rpc-listen-port="))
+                found << line.section(u'=', 1);
+        }
+        return found;
+    }();
+    // The second launch, on a port past the first, is the one that answers.
+    QCOMPARE(ports.size(), 2);
+    QVERIFY(ports[1].toInt() > ports[0].toInt());
+    QCOMPARE(engine.port(), ports[1].toInt());
+    QVERIFY(awaitTask(engine.statuses({Aria2Engine::makeGID()}), &m_clock));
+    const QString log = logText();
+    QVERIFY2(log.contains(QStringLiteral("aria2c port %1 is answered by another program").arg(ports[0])), qPrintable(log));
+    // Neither the refusals nor the report give the secret away.
+    const QString secret = launches.section(QStringLiteral("--rpc-secret="), 1).section(u'\n', 0, 0);
+    QCOMPARE(secret.size(), 32);
+    QVERIFY(!log.contains(secret));
+    engine.shutdown();
 }
 
 void TestAria2Engine::restartsAtMostFiveTimes()

@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -46,6 +47,10 @@ private slots:
     void removeDropsTheResultLater();
     void nothingWithoutAnEndpoint();
     void unreachableEndpoint();
+    void answersMatchedByIdOnOneConnection();
+    void droppedConnectionFailsTheCallsInFlight();
+    void destroyedClientEndsItsCalls();
+    void endedDownloadsAreAnnounced();
 
 private:
     TestEnvironment m_environment;
@@ -68,44 +73,41 @@ void TestAria2Rpc::cleanup()
 
 void TestAria2Rpc::answers_data()
 {
-    QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<Aria2EngineError::Kind>("kind");
     QTest::addColumn<QString>("description");
 
     using Kind = Aria2EngineError::Kind;
-    QTest::newRow("result") << 200 << QByteArray(R"({"jsonrpc":"2.0","id":"1","result":"2089b05ecca3d829"})") << true
+    QTest::newRow("result") << QByteArray(R"({"jsonrpc":"2.0","id":"1","result":"2089b05ecca3d829"})") << true
                             << Kind::rpc << "";
-    QTest::newRow("no result member") << 200 << QByteArray(R"({"jsonrpc":"2.0","id":"1"})") << true << Kind::rpc << "";
-    // aria2 sends its own errors with HTTP 400: the body still counts.
+    QTest::newRow("no result member") << QByteArray(R"({"jsonrpc":"2.0","id":"1"})") << true << Kind::rpc << "";
     QTest::newRow("error object with its message")
-        << 400
         << QByteArray(R"({"jsonrpc":"2.0","id":"1","error":{"code":1,"message":"GID 2089b05ecca3d829 is not found"}})")
         << false << Kind::rpc << "GID 2089b05ecca3d829 is not found";
     QTest::newRow("error object without a message")
-        << 400 << QByteArray(R"({"error":{"code":1}})") << false << Kind::rpc << "RPC error";
+        << QByteArray(R"({"error":{"code":1}})") << false << Kind::rpc << "RPC error";
     QTest::newRow("error message not a string")
-        << 200 << QByteArray(R"({"error":{"code":1,"message":["x"]}})") << false << Kind::rpc << "RPC error";
+        << QByteArray(R"({"error":{"code":1,"message":["x"]}})") << false << Kind::rpc << "RPC error";
     QTest::newRow("error member that is not an object is ignored")
-        << 200 << QByteArray(R"({"error":"late","result":"OK"})") << true << Kind::rpc << "";
-    QTest::newRow("not an object") << 200 << QByteArray(R"(["OK"])") << false << Kind::rpc << "Invalid RPC response";
-    QTest::newRow("junk") << 200 << QByteArray("<html>busy</html>") << false << Kind::malformed << "";
-    QTest::newRow("empty body") << 502 << QByteArray() << false << Kind::malformed << "";
+        << QByteArray(R"({"error":"late","result":"OK"})") << true << Kind::rpc << "";
+    // Neither can be an answer to any one call: every call waiting fails.
+    QTest::newRow("not an object") << QByteArray(R"(["OK"])") << false << Kind::rpc << "Invalid RPC response";
+    QTest::newRow("junk") << QByteArray("<html>busy</html>") << false << Kind::malformed << "";
+    QTest::newRow("empty body") << QByteArray() << false << Kind::malformed << "";
     QTest::newRow("secret in aria2's message is concealed")
-        << 400 << QByteArray(R"({"error":{"code":1,"message":"Unauthorized token:)" + secret.toLatin1() + R"("}})")
+        << QByteArray(R"({"error":{"code":1,"message":"Unauthorized token:)" + secret.toLatin1() + R"("}})")
         << false << Kind::rpc << "Unauthorized token:********";
 }
 
 void TestAria2Rpc::answers()
 {
-    QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(bool, succeeds);
     QFETCH(Aria2EngineError::Kind, kind);
     QFETCH(QString, description);
 
-    m_server->answer = [&](const FakeRpcServer::Request&) { return FakeRpcServer::json(body, status); };
+    m_server->answer = [&](const FakeRpcServer::Request&) { return FakeRpcServer::json(body); };
     const auto outcome = awaitTask(m_rpc->unpause(gidA));
     QVERIFY(outcome);
     QCOMPARE(outcome->hasValue(), succeeds);
@@ -171,15 +173,10 @@ void TestAria2Rpc::requestsOnTheWire()
 
     QCOMPARE(m_server->requests().size(), 1);
     const FakeRpcServer::Request& request = m_server->requests().first();
-    QCOMPARE(request.method, QByteArray("POST"));
-    QCOMPARE(request.path, QByteArray("/jsonrpc"));
-    QCOMPARE(request.contentType, QByteArray("application/json"));
     QCOMPARE(request.json.value("jsonrpc").toString(), QStringLiteral("2.0"));
     QCOMPARE(request.json.value("method").toString(), method);
     QCOMPARE(request.json.value("params").toArray(), params);
-    static const QRegularExpression uuid(
-        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
-    QVERIFY2(uuid.match(request.json.value("id").toString()).hasMatch(), request.body.constData());
+    QVERIFY2(!request.json.value("id").toString().isEmpty(), request.body.constData());
 }
 
 void TestAria2Rpc::addUriResult_data()
@@ -355,7 +352,7 @@ void TestAria2Rpc::removeDropsTheResultLater()
     m_server->answer = [](const FakeRpcServer::Request& request) {
         if (request.json.value("method").toString() == u"aria2.forceRemove")
             return FakeRpcServer::json(
-                R"({"error":{"code":1,"message":"Active Download not found for GID#2089b05ecca3d829"}})", 400);
+                R"({"error":{"code":1,"message":"Active Download not found for GID#2089b05ecca3d829"}})");
         return FakeRpcServer::json(R"({"result":"OK"})");
     };
     bool done = false;
@@ -408,6 +405,88 @@ void TestAria2Rpc::unreachableEndpoint()
     QCOMPARE(outcome->error().kind(), Aria2EngineError::Kind::transport);
     QVERIFY(!outcome->error().description().isEmpty());
     QVERIFY(awaitTask(rpc.statuses({gidA}))->isEmpty());
+}
+
+void TestAria2Rpc::answersMatchedByIdOnOneConnection()
+{
+    // Every call waits; the answers then come in the reverse order.
+    m_server->answer = [](const FakeRpcServer::Request&) { return FakeRpcServer::none(); };
+    const QString gids[] = {gidA, gidB, QStringLiteral("aaaaaaaaaaaaaaaa")};
+    std::optional<Expected<QString, Aria2EngineError>> added[3];
+    for (int i = 0; i < 3; ++i) {
+        [](QCoro::Task<Expected<QString, Aria2EngineError>> task, auto& result) -> QCoro::Task<> {
+            result = co_await std::move(task);
+        }(m_rpc->addUri({"http://a/" + gids[i]}, {}), added[i]);
+    }
+    QTRY_COMPARE(m_server->requests().size(), 3);
+    for (int i = 2; i >= 0; --i) {
+        const FakeRpcServer::Request& request = m_server->requests()[i];
+        const QString uri = request.json.value("params").toArray()[1].toArray()[0].toString();
+        FakeRpcServer::respond(request, R"({"result":")" + uri.mid(9).toLatin1() + R"("})");
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTRY_VERIFY(added[i].has_value());
+        QVERIFY(added[i]->hasValue());
+        QCOMPARE(added[i]->value(), gids[i]);
+    }
+    QCOMPARE(m_server->connections(), 1);
+}
+
+void TestAria2Rpc::droppedConnectionFailsTheCallsInFlight()
+{
+    // The second call waits; the third makes the server drop the connection.
+    m_server->answer = [](const FakeRpcServer::Request& request) {
+        if (request.json.value("method").toString() == u"aria2.forcePause")
+            return FakeRpcServer::none();
+        if (request.json.value("method").toString() == u"aria2.unpause")
+            return FakeRpcServer::dropped();
+        return FakeRpcServer::json(R"({"result":"OK"})");
+    };
+    QVERIFY(awaitTask(m_rpc->addUri({"http://a/x"}, {}))->hasValue());
+    bool paused = false;
+    [](QCoro::Task<> task, bool& done) -> QCoro::Task<> {
+        co_await std::move(task);
+        done = true;
+    }(m_rpc->pause(gidA), paused);
+    QTRY_COMPARE(m_server->requests().size(), 2);
+    const auto unpaused = awaitTask(m_rpc->unpause(gidA));
+    QVERIFY(unpaused && !unpaused->hasValue());
+    QCOMPARE(unpaused->error().kind(), Aria2EngineError::Kind::transport);
+    QTRY_VERIFY(paused);
+
+    // The next call connects again.
+    const auto again = awaitTask(m_rpc->addUri({"http://a/x"}, {}));
+    QVERIFY(again && again->hasValue());
+    QCOMPARE(m_server->connections(), 2);
+}
+
+void TestAria2Rpc::destroyedClientEndsItsCalls()
+{
+    m_server->answer = [](const FakeRpcServer::Request&) { return FakeRpcServer::none(); };
+    std::optional<Expected<QString, Aria2EngineError>> added;
+    [](QCoro::Task<Expected<QString, Aria2EngineError>> task, auto& result) -> QCoro::Task<> {
+        result = co_await std::move(task);
+    }(m_rpc->addUri({"http://a/x"}, {}), added);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    m_rpc.reset();
+    QTRY_VERIFY(added.has_value());
+    QCOMPARE(added->error().kind(), Aria2EngineError::Kind::transport);
+}
+
+void TestAria2Rpc::endedDownloadsAreAnnounced()
+{
+    QSignalSpy ended(m_rpc.get(), &Aria2Rpc::downloadEnded);
+    // News flows once a call has opened the connection.
+    QVERIFY(awaitTask(m_rpc->unpause(gidA)));
+    const QStringList methods {"aria2.onDownloadStart", "aria2.onDownloadPause", "aria2.onDownloadStop",
+        "aria2.onDownloadComplete", "aria2.onDownloadError", "aria2.onBtDownloadComplete"};
+    for (int i = 0; i < methods.size(); ++i)
+        m_server->notify(methods[i], QString(16, QChar(u'a' + i)));
+    QTRY_COMPARE(ended.size(), 4);
+    QStringList gids;
+    for (const QList<QVariant>& arguments : std::as_const(ended))
+        gids << arguments.first().toString();
+    QCOMPARE(gids, (QStringList {QString(16, u'c'), QString(16, u'd'), QString(16, u'e'), QString(16, u'f')}));
 }
 
 QTEST_GUILESS_MAIN(TestAria2Rpc)

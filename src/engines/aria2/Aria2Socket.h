@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Expected.h"
+#include "engines/aria2/Aria2EngineError.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QWebSocket;
+
+// The one WebSocket to aria2c's JSON-RPC endpoint on 127.0.0.1. It opens on the first
+// request, and again on the next request after it dropped. Answers are matched to their
+// requests by id; aria2's notifications, which carry no id, are passed on as they come.
+class Aria2Socket final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Error = Aria2EngineError;
+
+    explicit Aria2Socket(QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(Aria2Socket)
+    // Requests still waiting fail with a transport error.
+    ~Aria2Socket() override;
+
+    // A new port closes the connection to the old one.
+    void setPort(int port);
+    bool isConnected() const;
+
+    // Sends one request whose id is `id` and returns aria2's answer to it, unread, or why
+    // there is none: the connection failed or dropped, the answer took longer than
+    // `timeout`, or something that is not JSON came back.
+    QCoro::Task<Expected<QString, Error>> request(QString id, QByteArray text);
+
+    static constexpr std::chrono::seconds timeout {30};
+
+signals:
+    // aria2 told of an event of one download: `method` is aria2's name for it
+    // ("aria2.onDownloadComplete" and its kind).
+    void notified(const QString& method, const QString& gid);
+
+private:
+    struct Pending;
+    class Answer;
+
+    void open();
+    void read(const QString& message);
+    void settle(const QString& id, Expected<QString, Error> outcome);
+    void failAll(const Error& error);
+
+    QWebSocket* m_socket;
+    int m_port = 0;
+    // Requests written before the connection was open, sent once it is.
+    QList<QByteArray> m_outbox;
+    QHash<QString, std::shared_ptr<Pending>> m_pending;
+};
