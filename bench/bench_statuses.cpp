@@ -8,8 +8,8 @@
 //               own time to answer plus the loopback transfer, nothing decoded
 //   bare gzip   the same, accepting a compressed answer as Qt's network access does;
 //               aria2 then spends time compressing (the client does not inflate it here)
-//   statuses()  the engine's call: request built, sent through QNetworkAccessManager,
-//               inflated, decoded into Aria2Status values
+//   statuses()  the engine's call: request built, sent over the engine's WebSocket,
+//               decoded into Aria2Status values
 //   decode      the decoding alone, timed on a captured answer away from the network,
 //               in CPU time of the thread (it is pure computation)
 // The jobs are paused downloads of loopback links nobody serves, so aria2 never
@@ -35,7 +35,7 @@ using BenchAria2::median;
 using BenchAria2::milliseconds;
 
 // statuses() keeps its decoding inline, behind the network call; this is the same
-// decoding step for step, from aria2's HTTP body to the map statuses() returns. main()
+// decoding step for step, from aria2's answer to the map statuses() returns. main()
 // checks that both give equal maps before anything is timed.
 QHash<QString, Aria2Status> decode(const QByteArray& body)
 {

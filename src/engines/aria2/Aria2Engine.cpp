@@ -148,9 +148,7 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
         *ready = reached == Reached::own;
         if (reached == Reached::own)
             co_return {};
-        if (launch == launchAttempts)
-            co_return Unexpected(failureReport(*watched, *box, *executable));
-        if (reached == Reached::stranger) {
+        if (reached == Reached::stranger && launch < launchAttempts) {
             // Another program found the same port free at the same moment. The next
             // search starts past it, since nothing may hold its IPv4 address any more.
             Log::write(QStringLiteral("aria2c port ") + QString::number(port())
@@ -158,8 +156,9 @@ QCoro::Task<Expected<void, Aria2Engine::EngineError>> Aria2Engine::start(LaunchC
             firstCandidate = port() + 1;
             continue;
         }
-        if (watched->state() != QProcess::NotRunning)
-            co_return Unexpected(failureReport(*watched, *box, *executable));
+        const EngineError error = failureReport(*watched, *box, *executable);
+        if (watched->state() != QProcess::NotRunning || launch == launchAttempts)
+            co_return Unexpected(error);
     }
 }
 

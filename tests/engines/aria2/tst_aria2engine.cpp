@@ -444,7 +444,7 @@ void TestAria2Engine::unexpectedExitIsReported()
     const QString gid = Aria2Engine::makeGID();
     const auto added
         = awaitTask(engine.addUri({"http://127.0.0.1:9/never"}, {{"gid", gid}, {"pause", "true"}}), &m_clock);
-    QVERIFY2(added && added->hasValue(), added ? qPrintable(added->error().description()) : "timed out");
+    QVERIFY2(added && added->hasValue(), added && !added->hasValue() ? qPrintable(added->error().description()) : "");
     QCOMPARE(awaitTask(engine.statuses({gid}), &m_clock)->value(gid).status, QStringLiteral("paused"));
     engine.shutdown();
 }
@@ -498,7 +498,7 @@ void TestAria2Engine::portAnsweredByAnotherProgram()
 
     Aria2Engine engine(m_clock);
     const auto started = awaitTask(engine.start(config()), &m_clock, 10ms);
-    QVERIFY2(started && started->hasValue(), started ? qPrintable(started->error().description()) : "timed out");
+    QVERIFY2(started && started->hasValue(), started ? qPrintable(started->error().description()) : "");
     QFile arguments(fakeLog());
     QVERIFY(arguments.open(QIODevice::ReadOnly));
     const QString launches = QString::fromUtf8(arguments.readAll());
