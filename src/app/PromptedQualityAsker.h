@@ -23,6 +23,8 @@ public:
     void answerTo(DownloadManager& manager);
 
     bool askQuality(const QUuid& taskId, const QString& title, VideoQuality current) override;
+    // Whether this video's question is on screen now.
+    bool isAsking(const QUuid& taskId) const { return m_open.contains(taskId); }
 
     // The choices in the order shown; the first keeps the video's quality.
     static QStringList choiceTitles();

@@ -140,7 +140,8 @@ QCoro::Task<> ClipboardWatcher::check()
     }
     if (started.isEmpty())
         co_return;
-    const QString title = started.size() == 1 ? started.first().title : tr("%1 links captured").arg(started.size());
+    const QString title =
+        started.size() == 1 ? started.first().title : tr("%n links captured", nullptr, int(started.size()));
     m_announcer.announce(title, tr("Copied link · downloading"));
 }
 

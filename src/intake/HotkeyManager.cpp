@@ -71,7 +71,7 @@ QCoro::Task<int> HotkeyManager::fire()
     if (!self)
         co_return added;
     if (added > 0) {
-        const QString title = added == 1 ? tr("Link added") : tr("%1 links added").arg(added);
+        const QString title = added == 1 ? tr("Link added") : tr("%n links added", nullptr, added);
         m_announcer.announce(title, tr("From clipboard · %1").arg(keysText()));
         co_return added;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ManagerExtras.h"
 #include "core/ManagerHarness.h"
 #include "ui/AppContext.h"
 
@@ -19,9 +20,9 @@ struct UiHarness
         return ManagerHarness::write(h.env.supportFolder() + QStringLiteral("/tasks.json"), encodeTaskList(tasks));
     }
 
-    bool boot()
+    bool boot(const ManagerExtras& extras = {})
     {
-        if (!h.boot())
+        if (!bootWith(h, extras))
             return false;
         context = std::make_unique<AppContext>(UiServices {*h.manager, h.settings, h.paths, h.prompter, clipboard,
                                                            h.fileManager, h.clock});
