@@ -6,7 +6,8 @@ DesktopIntake::DesktopIntake(
     const AppSettings& settings, IntakeTarget& target, Notifier& notifier, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_announcer(notifier)
+    , m_notifications(notifier)
+    , m_announcer(m_notifications)
     , m_clipboardWatcher(m_clipboard, settings, target, m_announcer, clock)
     , m_hotkey(m_grabber, m_clipboard, target, m_announcer, notifier)
 {

@@ -2,6 +2,7 @@
 
 #include "intake/ClipboardWatcher.h"
 #include "intake/HotkeyManager.h"
+#include "intake/IslandAnnouncer.h"
 #include "intake/NotifierAnnouncer.h"
 #include "platform/desktop/QtClipboard.h"
 #include "platform/desktop/X11HotkeyGrabber.h"
@@ -31,12 +32,16 @@ public:
 
     ClipboardWatcher& clipboardWatcher() { return m_clipboardWatcher; }
     HotkeyManager& hotkey() { return m_hotkey; }
+    // Where both channels announce what they took: the drop zone's island once it is
+    // given one (showIn), desktop notifications otherwise.
+    IslandAnnouncer& announcer() { return m_announcer; }
 
 private:
     const AppSettings& m_settings;
     QtClipboard m_clipboard;
     X11HotkeyGrabber m_grabber;
-    NotifierAnnouncer m_announcer;
+    NotifierAnnouncer m_notifications;
+    IslandAnnouncer m_announcer;
     ClipboardWatcher m_clipboardWatcher;
     HotkeyManager m_hotkey;
 };

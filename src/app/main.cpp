@@ -6,6 +6,7 @@
 #include "app/DesktopIntake.h"
 #include "app/DesktopShell.h"
 #include "app/InstanceClient.h"
+#include "app/IslandQualityAsker.h"
 #include "app/PromptedQualityAsker.h"
 #include "app/SingleInstance.h"
 #include "core/EventLoopClock.h"
@@ -188,10 +189,12 @@ int main(int argc, char** argv)
     EventLoopClock questionClock;
     HeadlessPrompter defaults(questionClock);
     Prompter& prompter = desktop ? static_cast<Prompter&>(dialogs) : defaults;
-    // Until the drop zone's island can ask, new videos ask in a window of their own.
-    PromptedQualityAsker qualityQuestion(dialogs);
+    // New videos ask in the drop zone's island once it is there (showIn), and in a
+    // window of their own while it is not or cannot show the question.
+    PromptedQualityAsker qualityWindow(dialogs);
+    IslandQualityAsker qualityQuestion(qualityWindow);
     AppDelegate delegate(prompter, desktop ? &qualityQuestion : nullptr);
-    qualityQuestion.answerTo(delegate.manager());
+    qualityWindow.answerTo(delegate.manager());
     installTranslator(*app, delegate.settings().language());
     CommandServer commands(delegate);
     instance.setHandler([&commands](const QJsonObject& request, SingleInstance::Reply reply) {

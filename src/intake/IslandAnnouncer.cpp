@@ -2,15 +2,19 @@
 
 #include "intake/NotchDropController.h"
 
-IslandAnnouncer::IslandAnnouncer(NotchDropController& island, Announcer& otherwise)
-    : m_island(island)
-    , m_otherwise(otherwise)
+IslandAnnouncer::IslandAnnouncer(Announcer& otherwise)
+    : m_otherwise(otherwise)
 { }
+
+void IslandAnnouncer::showIn(NotchDropController& island)
+{
+    m_island = &island;
+}
 
 void IslandAnnouncer::announce(const QString& title, const QString& detail)
 {
-    if (m_island.isStarted())
-        m_island.announce(title, detail);
+    if (m_island && m_island->isStarted())
+        m_island->announce(title, detail);
     else
         m_otherwise.announce(title, detail);
 }

@@ -2,6 +2,8 @@
 
 #include "intake/Announcer.h"
 
+#include <QPointer>
+
 class NotchDropController;
 
 // Announcements in the drop zone's island while it is there, as desktop
@@ -11,11 +13,15 @@ class NotchDropController;
 class IslandAnnouncer final : public Announcer
 {
 public:
-    IslandAnnouncer(NotchDropController& island, Announcer& otherwise);
+    explicit IslandAnnouncer(Announcer& otherwise);
+
+    // The island exists only once the download manager does, later than the
+    // channels that announce: until then every announcement is a notification.
+    void showIn(NotchDropController& island);
 
     void announce(const QString& title, const QString& detail) override;
 
 private:
-    NotchDropController& m_island;
     Announcer& m_otherwise;
+    QPointer<NotchDropController> m_island;
 };

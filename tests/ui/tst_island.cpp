@@ -315,7 +315,12 @@ private slots:
     {
         QVERIFY(start());
         RecordingAnnouncer notifications;
-        IslandAnnouncer announcer(*m_notch, notifications);
+        IslandAnnouncer announcer(notifications);
+        announcer.announce(u"Link added"_s, u"before the island is there"_s);
+        QCOMPARE(notifications.announced.size(), 1);
+        QCOMPARE(m_notch->phase(), Phase::Collapsed);
+        notifications.announced.clear();
+        announcer.showIn(*m_notch);
 
         announcer.announce(u"Link added"_s, u"From clipboard · Ctrl+Alt+D"_s);
         QCOMPARE(m_notch->phase(), Phase::Success);
