@@ -6,6 +6,8 @@
 #include <QCoro/QCoroSignal>
 #include <QUrlQuery>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 AppDelegate::AppDelegate(Prompter& prompter, QualityAsker* qualityAsker, QObject* parent)
@@ -32,9 +34,29 @@ AppDelegate::AppDelegate(Prompter& prompter, QualityAsker* qualityAsker, QObject
     connect(&m_components, &ComponentManager::installFinished, &m_manager, &DownloadManager::pumpVideoQueue);
     connect(&m_components, &ComponentManager::videoToolsUnavailable, &m_manager, &DownloadManager::failQueuedVideos);
     connect(&m_manager, &DownloadManager::toolsPrepared, this, [this] {
-        m_components.refresh();
-        m_components.bootstrap();
+        m_toolsPrepared = true;
+        if (!m_toolChecksHeld)
+            checkTools();
     });
+}
+
+void AppDelegate::holdToolChecks()
+{
+    m_toolChecksHeld = true;
+}
+
+void AppDelegate::releaseToolChecks()
+{
+    if (!std::exchange(m_toolChecksHeld, false))
+        return;
+    if (m_toolsPrepared)
+        checkTools();
+}
+
+void AppDelegate::checkTools()
+{
+    m_components.refresh();
+    m_components.bootstrap();
 }
 
 QString AppDelegate::settingsPath()

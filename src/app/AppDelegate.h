@@ -53,6 +53,11 @@ public:
     bool isBooted() const { return m_booted; }
 
     QCoro::Task<> start();
+    // Asking the video tools for their versions runs two programs, which would compete
+    // with drawing the first window; a start that shows one holds them until it is
+    // on screen. Releasing runs what was held, once.
+    void holdToolChecks();
+    void releaseToolChecks();
     // A vexlo:// or magnet: link, or a local .torrent/.metalink file. Whatever
     // arrives before the download manager has booted waits for it, in order.
     QCoro::Task<std::optional<AddOutcome>> handle(QUrl url);
@@ -71,6 +76,7 @@ signals:
 private:
     // A link from a browser extension; links that come before the boot wait for it.
     QCoro::Task<bool> addCaptured(AddRequest request);
+    void checkTools();
 
     EventLoopClock m_clock;
     XdgAutostart m_loginItem;
@@ -93,4 +99,6 @@ private:
     // Last, so that it stops taking links before the manager it hands them to goes.
     LocalServer m_captureServer;
     bool m_booted = false;
+    bool m_toolsPrepared = false;
+    bool m_toolChecksHeld = false;
 };

@@ -6,8 +6,15 @@
 #include "ui/UiModule.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::chrono::seconds toolCheckPatience {10};
+
+} // namespace
 
 DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, ClipboardWatcher* watcher, QObject* parent)
     : QObject(parent)
@@ -52,7 +59,20 @@ void DesktopShell::start(bool trayAvailable)
     // takes the icon then.
     m_menuBar.install();
     if (!trayAvailable)
-        m_windows.showMain();
+        showMainFirst();
+}
+
+void DesktopShell::showMainFirst()
+{
+    QQuickWindow* window = m_windows.showMain();
+    if (!window)
+        return;
+    m_delegate.holdToolChecks();
+    // Swapped on the render thread; queued, it arrives once the GUI thread is free again.
+    connect(window, &QQuickWindow::frameSwapped, this, [this] { m_delegate.releaseToolChecks(); },
+            Qt::SingleShotConnection);
+    // A window that never draws (closed at once, or never exposed) holds them no longer than this.
+    m_toolCheckLimit = m_delegate.clock().schedule(toolCheckPatience, [this] { m_delegate.releaseToolChecks(); });
 }
 
 void DesktopShell::windowClosed(const QString& id)

@@ -2,6 +2,7 @@
 
 #include "app/MenuBarPresenter.h"
 #include "app/WindowManager.h"
+#include "core/Clock.h"
 #include "engines/updates/UpdaterController.h"
 #include "platform/desktop/Compositing.h"
 #include "platform/desktop/QtClipboard.h"
@@ -44,6 +45,8 @@ public:
 
 private:
     void windowClosed(const QString& id);
+    // The main window at start, with the tool checks held until its first frame.
+    void showMainFirst();
 
     AppDelegate& m_delegate;
     QtClipboard m_clipboard;
@@ -56,4 +59,5 @@ private:
     MenuBarPresenter m_menuBar;
     bool m_trayAvailable = true;
     bool m_toldStillRunning = false;
+    ScheduledWork m_toolCheckLimit;
 };
