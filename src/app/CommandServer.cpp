@@ -38,17 +38,18 @@ public:
     {
         switch (outcome.kind) {
         case AddOutcome::Kind::created:
-            m_output << u"added: "_s + outcome.task->title;
+            m_output << CommandServer::tr("added: %1").arg(outcome.task->title);
             return;
         case AddOutcome::Kind::existing:
-            m_output << u"already downloading: "_s + outcome.task->title;
+            m_output << CommandServer::tr("already downloading: %1").arg(outcome.task->title);
             return;
         case AddOutcome::Kind::alreadyDownloaded:
-            m_output << u"already downloaded: "_s + outcome.task->filePath.value_or(outcome.task->title);
+            m_output << CommandServer::tr("already downloaded: %1")
+                            .arg(outcome.task->filePath.value_or(outcome.task->title));
             m_hintAgain = true;
             return;
         case AddOutcome::Kind::refused:
-            m_errors << u"refused: "_s + link + u" ("_s + outcome.reason + u')';
+            m_errors << CommandServer::tr("refused: %1 (%2)").arg(link, outcome.reason);
             return;
         }
     }
@@ -59,7 +60,7 @@ public:
     {
         QStringList errors = m_errors;
         if (m_hintAgain)
-            errors << u"(\u201Cvexlo add --again LINK\u201D downloads it again)"_s;
+            errors << CommandServer::tr("(\u201Cvexlo add --again LINK\u201D downloads it again)");
         return ::answer(m_output.join(u'\n'), errors.join(u'\n'), m_errors.isEmpty() ? 0 : 1);
     }
 
@@ -73,15 +74,16 @@ QString describe(const ComponentState& state)
 {
     switch (state.kind) {
     case ComponentState::Kind::notInstalled:
-        return u"not installed"_s;
+        return CommandServer::tr("not installed");
     case ComponentState::Kind::downloading:
-        return u"downloading %1%"_s.arg(int(state.progress * 100));
+        return CommandServer::tr("downloading %1%").arg(int(state.progress * 100));
     case ComponentState::Kind::verifying:
-        return u"verifying"_s;
+        return CommandServer::tr("verifying");
     case ComponentState::Kind::installed:
-        return state.version.isEmpty() ? u"installed"_s : u"installed "_s + state.version;
+        return state.version.isEmpty() ? CommandServer::tr("installed")
+                                       : CommandServer::tr("installed %1").arg(state.version);
     case ComponentState::Kind::failed:
-        return u"failed: "_s + state.message;
+        return CommandServer::tr("failed: %1").arg(state.message);
     }
     return {};
 }
@@ -125,23 +127,23 @@ QCoro::Task<QJsonObject> CommandServer::run(QJsonObject request, Progress progre
         co_return clearCompleted();
     if (command == u"pause-all"_s) {
         m_delegate.manager().pauseAll();
-        co_return answer(u"paused all downloads"_s);
+        co_return answer(tr("paused all downloads"));
     }
     if (command == u"resume-all"_s) {
         m_delegate.manager().resumeAll();
-        co_return answer(u"resumed all downloads"_s);
+        co_return answer(tr("resumed all downloads"));
     }
     if (command == u"cancel-when-done"_s) {
         if (!m_delegate.manager().cancelWhenDone(u"with vexlo cancel-when-done"_s))
-            co_return failure(u"no when-done action is counting down"_s);
-        co_return answer(u"the when-done action is cancelled"_s);
+            co_return failure(tr("no when-done action is counting down"));
+        co_return answer(tr("the when-done action is cancelled"));
     }
     if (command == u"quit"_s) {
         // Answer first; the quitting sequence runs on the next turn of the event loop.
         QTimer::singleShot(0, this, &CommandServer::quitRequested);
-        co_return answer(u"Vexlo is quitting"_s);
+        co_return answer(tr("Vexlo is quitting"));
     }
-    co_return failure(u"unknown command: "_s + command, 2);
+    co_return failure(tr("unknown command: %1").arg(command), 2);
 }
 
 QCoro::Task<QJsonObject> CommandServer::add(QStringList arguments, QJsonObject options)
@@ -157,7 +159,7 @@ QCoro::Task<QJsonObject> CommandServer::add(QStringList arguments, QJsonObject o
     for (const QString& file : std::as_const(files)) {
         const auto outcome = co_await m_delegate.handle(QUrl(file));
         if (!self)
-            co_return failure(u"Vexlo is quitting"_s);
+            co_return failure(tr("Vexlo is quitting"));
         if (outcome)
             report.note(QUrl(file).toLocalFile(), *outcome);
     }
@@ -170,11 +172,11 @@ QCoro::Task<QJsonObject> CommandServer::add(QStringList arguments, QJsonObject o
     const QString pasted = text.join(u'\n');
     const auto added = co_await m_delegate.addText(pasted, base);
     if (!self)
-        co_return failure(u"Vexlo is quitting"_s);
+        co_return failure(tr("Vexlo is quitting"));
     for (const auto& [link, outcome] : added)
         report.note(link, outcome);
     if (report.isEmpty() && files.isEmpty())
-        co_return failure(u"No downloadable link found in: "_s + pasted);
+        co_return failure(tr("No downloadable link found in: %1").arg(pasted));
     co_return report.answer();
 }
 
@@ -185,7 +187,7 @@ QCoro::Task<QJsonObject> CommandServer::open(QStringList arguments)
     for (const QString& argument : std::as_const(arguments)) {
         const auto outcome = co_await m_delegate.handle(QUrl(argument));
         if (!self)
-            co_return failure(u"Vexlo is quitting"_s);
+            co_return failure(tr("Vexlo is quitting"));
         if (outcome)
             report.note(argument, *outcome);
     }
@@ -212,20 +214,20 @@ QJsonObject CommandServer::retry(const QString& which)
                 chosen << task;
         }
         if (chosen.isEmpty())
-            return answer(u"no failed downloads"_s);
+            return answer(tr("no failed downloads"));
     } else {
         const auto task = TaskIds::find(manager.tasks(), which);
         if (!task)
             return failure(task.error());
         if (!canResume(task->status))
-            return failure(u"%1 is %2: only failed, paused or waiting downloads can be retried"_s.arg(
+            return failure(tr("%1 is %2: only failed, paused or waiting downloads can be retried").arg(
                 task->title, label(task->status).toLower()));
         chosen << *task;
     }
     QStringList lines;
     for (const DownloadTask& task : std::as_const(chosen)) {
         manager.resume(task.id);
-        lines << u"retrying: "_s + task.title;
+        lines << tr("retrying: %1").arg(task.title);
     }
     return answer(lines.join(u'\n'));
 }
@@ -244,7 +246,7 @@ QJsonObject CommandServer::remove(const QStringList& ids, bool withFiles)
     QStringList lines;
     for (const DownloadTask& task : std::as_const(chosen)) {
         manager.remove(task.id, withFiles);
-        lines << (withFiles ? u"removed with its files: "_s : u"removed: "_s) + task.title;
+        lines << (withFiles ? tr("removed with its files: %1") : tr("removed: %1")).arg(task.title);
     }
     return answer(lines.join(u'\n'));
 }
@@ -255,13 +257,13 @@ QJsonObject CommandServer::clearCompleted()
     const auto completed = std::count_if(manager.tasks().cbegin(), manager.tasks().cend(),
         [](const DownloadTask& task) { return task.status == DownloadStatus::completed; });
     manager.clearCompleted();
-    return answer(u"cleared %1 completed download(s); their files stay"_s.arg(completed));
+    return answer(tr("cleared %n completed download(s); their files stay", nullptr, int(completed)));
 }
 
 QCoro::Task<QJsonObject> CommandServer::verify(QStringList arguments)
 {
     if (arguments.isEmpty())
-        co_return failure(u"usage: vexlo verify ID|FILE [CHECKSUM]"_s, 2);
+        co_return failure(tr("usage: vexlo verify ID|FILE [CHECKSUM]"), 2);
     const QString target = arguments.first();
     std::optional<QString> file;
     if (QFileInfo(target).isFile()) {
@@ -274,13 +276,13 @@ QCoro::Task<QJsonObject> CommandServer::verify(QStringList arguments)
             const auto named = std::find_if(
                 tasks.cbegin(), tasks.cend(), [&](const DownloadTask& candidate) { return candidate.title == target; });
             if (named == tasks.cend())
-                co_return failure(u"no finished file for "_s + target + u": "_s + task.error());
+                co_return failure(tr("no finished file for %1: %2").arg(target, task.error()));
             task = *named;
         }
         file = Checksum::verifiableFile(*task);
     }
     if (!file)
-        co_return failure(u"no finished file for "_s + target);
+        co_return failure(tr("no finished file for %1").arg(target));
     const Checksum::Report report = co_await Checksum::check(*file, arguments.mid(1).join(u' '));
     const QString text = report.message + u'\n' + report.informativeText;
     switch (report.outcome) {
@@ -303,7 +305,7 @@ QJsonObject CommandServer::components() const
     for (const ComponentSpec& spec : components.specs())
         lines << u"%1  %2  %3"_s.arg(spec.id, -8).arg(describe(components.state(spec.id)), -24).arg(spec.purpose);
     if (!components.missing().isEmpty())
-        lines << u"\u201Cvexlo components install\u201D installs what is missing."_s;
+        lines << tr("\u201Cvexlo components install\u201D installs what is missing.");
     return answer(lines.join(u'\n'));
 }
 
@@ -312,13 +314,13 @@ QCoro::Task<QJsonObject> CommandServer::installComponents(Progress progress)
     QPointer self(this);
     co_await m_delegate.waitForBoot();
     if (!self)
-        co_return failure(u"Vexlo is quitting"_s);
+        co_return failure(tr("Vexlo is quitting"));
     ComponentManager& components = m_delegate.components();
     QStringList ids;
     for (const ComponentSpec& spec : components.missing())
         ids << spec.id;
     if (ids.isEmpty())
-        co_return answer(u"yt-dlp and ffmpeg are installed"_s);
+        co_return answer(tr("yt-dlp and ffmpeg are installed"));
 
     // One line per state, and per tenth of a download, so the terminal shows movement
     // without a line for every received block.
@@ -343,7 +345,7 @@ QCoro::Task<QJsonObject> CommandServer::installComponents(Progress progress)
     while (busy()) {
         co_await qCoro(&components, &ComponentManager::installFinished);
         if (!self)
-            co_return failure(u"Vexlo is quitting"_s);
+            co_return failure(tr("Vexlo is quitting"));
     }
     disconnect(connection);
 
@@ -361,5 +363,5 @@ QCoro::Task<QJsonObject> CommandServer::diagnostics(QString destination)
     const auto written = co_await m_delegate.diagnostics().exportTo(destination);
     if (!written)
         co_return failure(Diagnostics::Error::message() + u": "_s + written.error().output);
-    co_return answer(u"saved: "_s + destination);
+    co_return answer(tr("saved: %1").arg(destination));
 }

@@ -9,11 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QualityQuestion", text);
-}
-
 // The choices after "Default", as the island offers them.
 constexpr std::array<VideoQuality, 4> qualities {VideoQuality::p2160, VideoQuality::p1080, VideoQuality::p720,
                                                  VideoQuality::audioMP3};

@@ -2,6 +2,7 @@
 
 #include "platform/QualityAsker.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QSet>
@@ -14,6 +15,8 @@ class Prompter;
 // without an answer the video keeps the quality it has.
 class PromptedQualityAsker final : public QualityAsker
 {
+    Q_DECLARE_TR_FUNCTIONS(PromptedQualityAsker)
+
 public:
     static constexpr std::chrono::seconds timeout {12};
 

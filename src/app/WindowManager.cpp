@@ -13,9 +13,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-const QList<WindowManager::Spec>& WindowManager::windows()
+// Made on each call: the titles are in the language of the moment.
+QList<WindowManager::Spec> WindowManager::windows()
 {
-    static const QList<Spec> table {
+    return {
         {u"main"_s, tr("Vexlo"), {960, 620}, QSize(760, 460), Kind::standard, true, u"Main/MainWindow.qml"_s},
         {u"settings"_s, tr("Vexlo Settings"), {780, 560}, QSize(700, 480), Kind::standard, true,
          u"Settings/SettingsWindow.qml"_s},
@@ -23,7 +24,6 @@ const QList<WindowManager::Spec>& WindowManager::windows()
          u"Onboarding/OnboardingWindow.qml"_s},
         {u"add"_s, tr("Add Download"), {560, 500}, std::nullopt, Kind::panel, false, u"Add/AddWindow.qml"_s},
     };
-    return table;
 }
 
 std::optional<WindowManager::Spec> WindowManager::spec(const QString& id)

@@ -37,7 +37,7 @@ public:
     };
 
     // The windows the program has, by id.
-    static const QList<Spec>& windows();
+    static QList<Spec> windows();
     static std::optional<Spec> spec(const QString& id);
 
     WindowManager(QQmlEngine& engine, AppSettings& settings, QString stateFile, QObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "app/DesktopIntake.h"
 #include "app/DesktopShell.h"
 #include "app/InstanceClient.h"
+#include "app/InterfaceLanguage.h"
 #include "app/IslandQualityAsker.h"
 #include "app/PromptedQualityAsker.h"
 #include "app/SingleInstance.h"
@@ -21,7 +22,6 @@
 #include <QQuickStyle>
 #include <QSystemTrayIcon>
 #include <QJsonArray>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -34,16 +34,6 @@ namespace {
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-// The interface language the user chose takes effect here, at start-up.
-void installTranslator(QCoreApplication& app, const QString& language)
-{
-    auto* translator = new QTranslator(&app);
-    if (translator->load(u":/i18n/vexlo_"_s + language))
-        app.installTranslator(translator);
-    else
-        delete translator;
 }
 
 void printLine(std::FILE* stream, const QString& text)
@@ -184,6 +174,9 @@ int main(int argc, char** argv)
         return runClient(QJsonObject {{u"command"_s, u"open"_s}, {u"arguments"_s, QJsonArray {u"vexlo://open"_s}}});
     }
 
+    // The language chosen in the settings, for this whole run: a new choice applies at the next start.
+    const InterfaceLanguage language(AppSettings::storedLanguage(AppDelegate::settingsPath()));
+
     // Without a display nobody can answer a question; with one, dialogs ask.
     QmlPrompter dialogs;
     EventLoopClock questionClock;
@@ -195,7 +188,6 @@ int main(int argc, char** argv)
     IslandQualityAsker qualityQuestion(qualityWindow);
     AppDelegate delegate(prompter, desktop ? &qualityQuestion : nullptr);
     qualityWindow.answerTo(delegate.manager());
-    installTranslator(*app, delegate.settings().language());
     CommandServer commands(delegate);
     instance.setHandler([&commands](const QJsonObject& request, SingleInstance::Reply reply) {
         [](CommandServer& commands, QJsonObject request, SingleInstance::Reply reply) -> QCoro::Task<> {

@@ -105,6 +105,12 @@ AppSettings::AppSettings(const QString& storePath, const Clock& clock, LoginItem
     watch();
 }
 
+QString AppSettings::storedLanguage(const QString& storePath)
+{
+    const QSettings store(storePath, QSettings::IniFormat);
+    return store.value(QStringLiteral("language"), QStringLiteral("en")).toString();
+}
+
 void AppSettings::load()
 {
     for (const auto& [key, fallback] : defaults()) {

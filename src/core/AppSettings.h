@@ -70,6 +70,10 @@ public:
     AppSettings(const QString& storePath, const Clock& clock, LoginItem& loginItem, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(AppSettings)
 
+    // The interface language kept at `storePath`, read before any settings object
+    // exists: the program installs it first, so that every text it makes is in it.
+    static QString storedLanguage(const QString& storePath);
+
     bool launchAtLogin() const { return m_launchAtLogin; }
     bool watchClipboard() const { return m_values.value(QLatin1StringView("watchClipboard")).value<bool>(); }
     bool clipboardAutoStart() const { return m_values.value(QLatin1StringView("clipboardAutoStart")).value<bool>(); }

@@ -13,11 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DoneAction", text);
-}
-
 struct Announcement
 {
     QString button;
@@ -27,11 +22,11 @@ struct Announcement
 std::optional<Announcement> announcement(const QString& action)
 {
     if (action == u"sleep"_s)
-        return Announcement {tr("Sleep Now"), tr("Your computer will go to sleep in 30 seconds.")};
+        return Announcement {DoneAction::tr("Sleep Now"), DoneAction::tr("Your computer will go to sleep in 30 seconds.")};
     if (action == u"shutdown"_s)
-        return Announcement {tr("Shut Down Now"), tr("Your computer will shut down in 30 seconds.")};
+        return Announcement {DoneAction::tr("Shut Down Now"), DoneAction::tr("Your computer will shut down in 30 seconds.")};
     if (action == u"quit"_s)
-        return Announcement {tr("Quit Now"), tr("Vexlo will quit in 30 seconds.")};
+        return Announcement {DoneAction::tr("Quit Now"), DoneAction::tr("Vexlo will quit in 30 seconds.")};
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
@@ -18,6 +19,8 @@ class Prompter;
 // `vexlo cancel-when-done`; when nobody answers, it runs.
 class DoneAction
 {
+    Q_DECLARE_TR_FUNCTIONS(DoneAction)
+
 public:
     struct Option
     {

@@ -113,7 +113,7 @@ QCoro::Task<> DownloadManager::recoverEngine()
     if (!self)
         co_return;
     if (!restarted) {
-        m_engineError = tr("aria2 stopped unexpectedly: ") + restarted.error().description();
+        m_engineError = tr("aria2 stopped unexpectedly: %1").arg(restarted.error().description());
         emit engineErrorChanged();
         co_return;
     }

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TaskStore", text);
-}
-
 // Writes the list and, when given, the activity; the reason of the first failure.
 std::optional<QString> writeAll(const QString& tasksPath, const QList<DownloadTask>& tasks,
                                 const QString& activityPath, const std::optional<ActivityLog>& activity)

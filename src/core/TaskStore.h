@@ -4,6 +4,7 @@
 #include "core/DayActivity.h"
 #include "core/DownloadTask.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QThreadPool>
 
@@ -19,6 +20,8 @@
 // again a second later until one succeeds.
 class TaskStore
 {
+    Q_DECLARE_TR_FUNCTIONS(TaskStore)
+
 public:
     using Snapshot = std::function<QList<DownloadTask>()>;
     // Hears, on the thread that made the store, of the first write that failed (with

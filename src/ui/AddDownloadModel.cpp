@@ -142,7 +142,7 @@ bool AddDownloadModel::hasVideo() const
 
 QString AddDownloadModel::submitTitle() const
 {
-    return m_links.size() < 2 ? tr("Download") : tr("Download %1 Links").arg(m_links.size());
+    return m_links.size() < 2 ? tr("Download") : tr("Download %n Links", nullptr, int(m_links.size()));
 }
 
 QStringList AddDownloadModel::qualityNames()
@@ -219,7 +219,8 @@ QString AddDownloadModel::infoDetail() const
             parts << length;
     }
     if (m_info->isPlaylist)
-        parts << tr("Playlist \u00B7 %1 videos").arg(m_info->entryCount);
+        parts << (m_info->entryCount == 1 ? tr("Playlist \u00B7 1 video")
+                                          : tr("Playlist \u00B7 %n videos", nullptr, m_info->entryCount));
     return parts.join(u" \u00B7 "_s);
 }
 

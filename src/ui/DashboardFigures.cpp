@@ -15,9 +15,10 @@ namespace DashboardFigures {
 
 namespace {
 
-QString tr(const char* text)
+// `count` picks the translation's plural form of a text that holds %n.
+QString tr(const char* text, const char* disambiguation = nullptr, int count = -1)
 {
-    return QCoreApplication::translate("Dashboard", text);
+    return QCoreApplication::translate("DashboardFigures", text, disambiguation, count);
 }
 
 // A limit in KiB/s as a rate; empty when there is none.
@@ -71,7 +72,7 @@ std::optional<QString> todaySummary(const ActivityLog& activity, const QDate& to
     const auto day = activity.constFind(DayActivity::dayKey(today));
     if (day == activity.cend() || day->files == 0)
         return std::nullopt;
-    const QString files = day->files == 1 ? tr("1 file") : tr("%1 files").arg(day->files);
+    const QString files = day->files == 1 ? tr("1 file") : tr("%n files", nullptr, day->files);
     const QString bytes = day->bytes >= 1 ? Fmt::bytes(day->bytes) : u"—"_s;
     return tr("Today: %1").arg(files + u" · "_s + bytes);
 }

@@ -46,7 +46,7 @@ QString MenuBarModel::pendingPrompt() const
         return {};
     if (count == 1)
         return tr("Download the copied link?");
-    return tr("Download %1 copied links?").arg(count);
+    return tr("Download %n copied links?", nullptr, count);
 }
 
 QString MenuBarModel::engineError() const

@@ -27,11 +27,6 @@ QString style(Prompter::Alert::Style style)
     return u"informational"_s;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Prompter", text);
-}
-
 } // namespace
 
 void QmlPrompter::attach(QQmlEngine& engine, Clock& clock)

@@ -3,6 +3,7 @@
 #include "platform/Prompter.h"
 #include "ui/PromptRequest.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 class Clock;
@@ -14,6 +15,8 @@ class QQmlEngine;
 // a question takes its cancel answer and says so in the log.
 class QmlPrompter final : public Prompter
 {
+    Q_DECLARE_TR_FUNCTIONS(QmlPrompter)
+
 public:
     QmlPrompter() = default;
 

@@ -13,9 +13,11 @@ namespace TaskPresentation {
 
 namespace {
 
-QString tr(const char* text)
+// `count` picks the translation's plural form of a text that holds %n; English
+// texts name their singular apart, so that they read right with no translation loaded.
+QString tr(const char* text, const char* disambiguation = nullptr, int count = -1)
 {
-    return QCoreApplication::translate("TaskRow", text);
+    return QCoreApplication::translate("TaskPresentation", text, disambiguation, count);
 }
 
 QString sizeOrDash(qint64 bytes)
@@ -57,7 +59,7 @@ QString detailText(const DownloadTask& task, bool videoToolsMissing)
     if (task.uploadSpeed > 0)
         parts << u"↑ "_s + Fmt::speed(task.uploadSpeed);
     if (task.isTorrentLike() && task.seeders > 0)
-        parts << tr("%1 seeds").arg(task.seeders);
+        parts << (task.seeders == 1 ? tr("1 seed") : tr("%n seeds", nullptr, task.seeders));
     if (const QString eta = Fmt::eta(task.etaSeconds); !eta.isEmpty())
         parts << tr("%1 left").arg(eta);
     return parts.join(u" · "_s);

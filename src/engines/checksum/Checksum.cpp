@@ -59,7 +59,7 @@ Algorithm algorithm(qsizetype hexLength)
 
 QString HashError::description() const
 {
-    return tr("Could not read the file");
+    return QCoreApplication::translate("Checksum", "Could not read the file");
 }
 
 HashResult hashFile(const QString& path, qsizetype hexLength)
@@ -196,7 +196,7 @@ Report notAChecksum()
     result.outcome = Report::Outcome::notAChecksum;
     result.message = tr("Not a checksum");
     result.informativeText = tr("Paste the checksum published for this file: its digits, \u201Csha256:DIGITS\u201D, "
-                                "a line of sha256sum (\u201CDIGITS  NAME\u201D) or \u201CSHA256 (NAME) = DIGITS\u201D.");
+                                "a line of sha256sum (“DIGITS  NAME”) or \u201CSHA256 (NAME) = DIGITS\u201D.");
     result.buttons = QStringList {tr("OK")};
     return result;
 }

@@ -136,7 +136,7 @@ Expected<void, ComponentError> verifyAndInstall(const QString& downloaded, const
     // Without a code signature to fall back on, a digest is the only proof of what was
     // downloaded: nothing unproven is installed.
     if (!expectedSHA256)
-        return Unexpected(failure(spec.name + tr(" has no integrity information")));
+        return Unexpected(failure(tr("%1 has no integrity information").arg(spec.name)));
     const auto actual = sha256(downloaded);
     if (!actual)
         return Unexpected(actual.error());
@@ -151,18 +151,18 @@ Expected<void, ComponentError> verifyAndInstall(const QString& downloaded, const
     const QString staging = stagingFolder(spec, dest);
     QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging))
-        return Unexpected(failure(tr("Could not create the folder ") + staging));
+        return Unexpected(failure(tr("Could not create the folder %1").arg(staging)));
     const StagingFolder cleanup(staging);
 
     QString staged = staging + u'/' + spec.executable;
     if (spec.isZip) {
         const Unpacker::Result unpacked = Unpacker::extract(downloaded, staging);
         if (!unpacked.ok)
-            return Unexpected(failure(tr("Unzip failed: ") + unpacked.output.trimmed()));
+            return Unexpected(failure(tr("Unzip failed: %1").arg(unpacked.output.trimmed())));
         if (!isPlainFile(staged)) {
             const auto found = findExecutable(staging, spec.executable);
             if (!found)
-                return Unexpected(failure(spec.executable + tr(" not found in the archive")));
+                return Unexpected(failure(tr("%1 not found in the archive").arg(spec.executable)));
             staged = *found;
         }
     } else {

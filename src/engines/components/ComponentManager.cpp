@@ -280,7 +280,7 @@ QCoro::Task<Expected<QString, ComponentError>> ComponentManager::performInstalla
     const QString id = spec.id;
     const auto link = spec.link();
     if (!link)
-        co_return Unexpected(ComponentError::message(tr("No build available for ") + ComponentSpec::processorKey()));
+        co_return Unexpected(ComponentError::message(tr("No build available for %1").arg(ComponentSpec::processorKey())));
 
     const std::weak_ptr<Job> weakJob = job;
     FileDownloader::Progress progress = [self, id, weakJob](double fraction) {
@@ -344,7 +344,7 @@ QCoro::Task<Expected<std::optional<QString>, ComponentError>> ComponentManager::
         co_return Unexpected(ComponentError::message(tr("Could not download the checksum list")));
     if (const auto digest = ComponentInstaller::digestFromList(response->body, *spec.sha256SumsName))
         co_return std::optional<QString>(*digest);
-    co_return Unexpected(ComponentError::message(tr("No checksum found for ") + *spec.sha256SumsName));
+    co_return Unexpected(ComponentError::message(tr("No checksum found for %1").arg(*spec.sha256SumsName)));
 }
 
 QCoro::Task<> ComponentManager::readVersion(QString id, BinaryManager::Tool tool)
@@ -368,7 +368,7 @@ void ComponentManager::requestVideoTools()
         if (current.kind == State::Kind::failed) {
             // Reported once: the next request asks again.
             setState(spec.id, State::notInstalled());
-            emit videoToolsUnavailable(tr("Could not download ") + spec.name + QStringLiteral(": ") + current.message);
+            emit videoToolsUnavailable(tr("Could not download %1: %2").arg(spec.name, current.message));
             return;
         }
     }

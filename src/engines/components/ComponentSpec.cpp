@@ -1,5 +1,6 @@
 #include "engines/components/ComponentSpec.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -152,7 +153,7 @@ QList<ComponentSpec> ComponentSpec::builtIn()
     ComponentSpec ytDlp;
     ytDlp.id = QStringLiteral("yt-dlp");
     ytDlp.name = QStringLiteral("yt-dlp");
-    ytDlp.purpose = QStringLiteral("Fetches video and audio from supported sites");
+    ytDlp.purpose = QCoreApplication::translate("ComponentSpec", "Fetches video and audio from supported sites");
     ytDlp.approxSizeMB = 37;
     ytDlp.urls = {
         {QStringLiteral("x86_64"), kYtDlpRelease + QStringLiteral("yt-dlp_linux")},
@@ -167,7 +168,8 @@ QList<ComponentSpec> ComponentSpec::builtIn()
     ComponentSpec ffmpeg;
     ffmpeg.id = QStringLiteral("ffmpeg");
     ffmpeg.name = QStringLiteral("FFmpeg");
-    ffmpeg.purpose = QStringLiteral("Merges video and audio for high-quality downloads, converts to MP3/M4A");
+    ffmpeg.purpose = QCoreApplication::translate(
+        "ComponentSpec", "Merges video and audio for high-quality downloads, converts to MP3/M4A");
     ffmpeg.approxSizeMB = 130;
     ffmpeg.urls = {
         {QStringLiteral("x86_64"), kFfmpegRelease + QStringLiteral("ffmpeg-master-latest-linux64-gpl.tar.xz")},

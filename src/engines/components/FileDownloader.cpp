@@ -21,11 +21,6 @@ using namespace std::chrono_literals;
 // A transfer that makes no progress for this long is given up.
 constexpr auto stallTimeout = 30s;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FileDownloader", text);
-}
-
 // Replies and their managers go on the next turn of the event loop: a reply must not be
 // deleted while it is still emitting the signal that resumed its coroutine.
 struct LaterDeleter
@@ -110,7 +105,7 @@ QCoro::Task<Expected<int, ComponentError>> transfer(
             return;
         *received += data.size();
         if (*received > maxBytes) {
-            stop(tr("The server sent more data than expected"));
+            stop(FileDownloader::tr("The server sent more data than expected"));
             return;
         }
         if (const QString error = sink(data); !error.isEmpty())
@@ -119,7 +114,7 @@ QCoro::Task<Expected<int, ComponentError>> transfer(
     QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, maxBytes, stop] {
         const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
         if (isSuccess(statusOf(raw)) && length.isValid() && length.toLongLong() > maxBytes)
-            stop(tr("The server sent more data than expected"));
+            stop(FileDownloader::tr("The server sent more data than expected"));
     });
     QObject::connect(raw, &QNetworkReply::readyRead, raw, drain);
     QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, state](qint64 got, qint64 total) {
@@ -140,7 +135,7 @@ QCoro::Task<Expected<int, ComponentError>> transfer(
     if (status.isValid() && !isSuccess(status.toInt()))
         co_return status.toInt();
     if (raw->error() == QNetworkReply::OperationCanceledError)
-        co_return Unexpected(ComponentError::message(tr("The server stopped responding")));
+        co_return Unexpected(ComponentError::message(FileDownloader::tr("The server stopped responding")));
     if (raw->error() != QNetworkReply::NoError)
         co_return Unexpected(ComponentError::message(raw->errorString()));
     // A server that closes early is now and then reported as a finished reply: the length it
@@ -148,7 +143,7 @@ QCoro::Task<Expected<int, ComponentError>> transfer(
     const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
     const QByteArray encoding = raw->rawHeader("Content-Encoding").trimmed().toLower();
     if (length.isValid() && *received < length.toLongLong() && (encoding.isEmpty() || encoding == "identity"))
-        co_return Unexpected(ComponentError::message(tr("Connection closed")));
+        co_return Unexpected(ComponentError::message(FileDownloader::tr("Connection closed")));
     co_return status.isValid() ? status.toInt() : 0;
 }
 
@@ -211,7 +206,7 @@ QCoro::Task<Expected<QString, ComponentError>> FileDownloader::download(QUrl url
     if (!outcome)
         failure = outcome.error().description();
     else if (!isSuccess(*outcome))
-        failure = tr("Server returned error ") + QString::number(*outcome);
+        failure = FileDownloader::tr("Server returned error %1").arg(*outcome);
     else if (!flushed)
         failure = flushError;
     if (!outcome || !failure.isEmpty()) {

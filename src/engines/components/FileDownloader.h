@@ -4,6 +4,7 @@
 #include "engines/components/ComponentError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -19,6 +20,8 @@
 // address alone, where nobody can stand in between.
 class FileDownloader
 {
+    Q_DECLARE_TR_FUNCTIONS(FileDownloader)
+
 public:
     using Progress = std::function<void(double fraction)>;
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+namespace OpenSource {
+
 namespace {
 
 QString tr(const char* text)
@@ -161,8 +163,6 @@ ThirdPartyComponent qcoro()
 
 } // namespace
 
-namespace OpenSource {
-
 QList<ThirdPartyComponent> load()
 {
     return {aria2(), ffmpeg(), ytDlp(), qt(), qcoro()};
@@ -183,8 +183,7 @@ QString licenseText(const QString& fileName)
         if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly))
             return QString::fromUtf8(file.readAll());
     }
-    return fileName
-        + tr(" is missing from this build. Install the package it comes from and build Vexlo again.");
+    return tr("%1 is missing from this build. Install the package it comes from and build Vexlo again.").arg(fileName);
 }
 
 QCoro::Task<> downloadAllSources(QList<ThirdPartyComponent> components, DownloadManager& manager,

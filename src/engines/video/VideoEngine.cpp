@@ -124,7 +124,7 @@ void VideoEngine::childExited(
     if (!stopped) {
         VideoFinished finished {normalExit && status == 0, std::nullopt};
         if (!finished.success)
-            finished.error = child->lastError().value_or(tr("yt-dlp exited with code ") + QString::number(status));
+            finished.error = child->lastError().value_or(tr("yt-dlp exited with code %1").arg(status));
         post(onEvent, finished);
     }
     QMetaObject::invokeMethod(

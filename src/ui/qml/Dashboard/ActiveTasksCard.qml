@@ -103,7 +103,7 @@ DashboardCard {
             id: showAll
             objectName: "showAllActive"
             visible: card.dashboard.moreActive
-            text: qsTr("Show all %1 active downloads").arg(card.dashboard.activeCount)
+            text: qsTr("Show all %n active downloads", "", card.dashboard.activeCount)
             hoverEnabled: true
             focusPolicy: Qt.NoFocus
             font.pointSize: Theme.pt(12)

@@ -223,7 +223,7 @@ ChromeWindow {
                 id: more
                 objectName: "panelMore"
                 visible: panel.menuModel.tasks.moreCount > 0
-                text: qsTr("%1 more in Vexlo").arg(panel.menuModel.tasks.moreCount)
+                text: qsTr("%n more in Vexlo", "", panel.menuModel.tasks.moreCount)
                 Layout.fillWidth: true
                 Layout.leftMargin: 6
                 Layout.rightMargin: 6

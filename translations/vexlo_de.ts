@@ -1,0 +1,1668 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ActiveTasksCard</name>
+    <message>
+        <source>ACTIVE TASKS</source>
+        <translation>AKTIVE DOWNLOADS</translation>
+    </message>
+    <message>
+        <source>DOWNLOADING</source>
+        <translation>LÄDT</translation>
+    </message>
+    <message>
+        <source>WAITING</source>
+        <translation>WARTET</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>PAUSIERT</translation>
+    </message>
+    <message>
+        <source>SEEDING</source>
+        <translation>SEEDET</translation>
+    </message>
+    <message>
+        <source>Active downloads</source>
+        <translation>Aktive Downloads</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %n active downloads</source>
+        <translation>
+            <numerusform>%n aktiven Download anzeigen</numerusform>
+            <numerusform>Alle %n aktiven Downloads anzeigen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AddDownloadModel</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n Links</source>
+        <translation>
+            <numerusform>%n Link herunterladen</numerusform>
+            <numerusform>%n Links herunterladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist · 1 video</source>
+        <translation>Playlist · 1 Video</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist · %n videos</source>
+        <translation>
+            <numerusform>Playlist · %n Video</numerusform>
+            <numerusform>Playlist · %n Videos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AddWindow</name>
+    <message>
+        <source>Choose .torrent File…</source>
+        <translation>.torrent-Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Torrent files (*.torrent)</source>
+        <translation>Torrent-Dateien (*.torrent)</translation>
+    </message>
+    <message>
+        <source>Metalink files (*.metalink *.meta4)</source>
+        <translation>Metalink-Dateien (*.metalink *.meta4)</translation>
+    </message>
+    <message>
+        <source>Paste links (one per line)</source>
+        <translation>Links einfügen (einer pro Zeile)</translation>
+    </message>
+    <message>
+        <source>Batch tip: photo_[01-50].jpg expands to 50 links.</source>
+        <translation>Tipp: photo_[01-50].jpg wird zu 50 Links.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>No valid links yet</source>
+        <translation>Noch keine gültigen Links</translation>
+    </message>
+    <message>
+        <source>Force video mode</source>
+        <translation>Als Video laden</translation>
+    </message>
+    <message>
+        <source>Use yt-dlp for sites not on the built-in list (1,800+ sites supported)</source>
+        <translation>yt-dlp auch für Seiten außerhalb der eingebauten Liste nutzen (über 1.800 Seiten)</translation>
+    </message>
+    <message>
+        <source>Add paused</source>
+        <translation>Pausiert hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Aria2Engine</name>
+    <message>
+        <source>aria2 RPC is not responding</source>
+        <translation>aria2-RPC antwortet nicht</translation>
+    </message>
+    <message>
+        <source>aria2 RPC is not responding: %1</source>
+        <translation>aria2-RPC antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <source>aria2 could not start (exit code %1)</source>
+        <translation>aria2 konnte nicht starten (Exit-Code %1)</translation>
+    </message>
+    <message>
+        <source>aria2 could not start: %1</source>
+        <translation>aria2 konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>aria2 is not running</source>
+        <translation>aria2 läuft nicht</translation>
+    </message>
+    <message>
+        <source>aria2c is missing from the app</source>
+        <translation>aria2c fehlt in der App</translation>
+    </message>
+    <message>
+        <source>Invalid RPC response</source>
+        <translation>Ungültige RPC-Antwort</translation>
+    </message>
+    <message>
+        <source>RPC error</source>
+        <translation>RPC-Fehler</translation>
+    </message>
+    <message>
+        <source>addUri: invalid response</source>
+        <translation>addUri: ungültige Antwort</translation>
+    </message>
+    <message>
+        <source>addTorrent: invalid response</source>
+        <translation>addTorrent: ungültige Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Die Datei ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Verify Checksum</source>
+        <translation>Prüfsumme prüfen</translation>
+    </message>
+    <message>
+        <source>Paste the checksum published for this file (MD5, SHA-1, SHA-256 or SHA-512). Leave it empty to just show the SHA-256.</source>
+        <translation>Füge die für diese Datei veröffentlichte Prüfsumme ein (MD5, SHA-1, SHA-256 oder SHA-512). Leer lassen, um nur die SHA-256 zu sehen.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Checksum matches ✓</source>
+        <translation>Prüfsumme stimmt ✓</translation>
+    </message>
+    <message>
+        <source>Checksum does NOT match</source>
+        <translation>Prüfsumme stimmt NICHT</translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation>Erwartet:</translation>
+    </message>
+    <message>
+        <source>Actual:</source>
+        <translation>Tatsächlich:</translation>
+    </message>
+    <message>
+        <source>The file may be corrupted or altered. Download it again from a source you trust.</source>
+        <translation>Die Datei ist womöglich beschädigt oder verändert. Lade sie erneut von einer vertrauenswürdigen Quelle.</translation>
+    </message>
+    <message>
+        <source>Not a checksum</source>
+        <translation>Keine Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
+        <translation>Füge die veröffentlichte Prüfsumme ein: nur die Ziffern, „sha256:DIGITS“, eine Zeile von sha256sum („DIGITS  NAME“) oder „SHA256 (NAME) = DIGITS“.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardWatcher</name>
+    <message>
+        <source>Copied link · downloading</source>
+        <translation>Kopierter Link · wird geladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links captured</source>
+        <translation>
+            <numerusform>%n Link übernommen</numerusform>
+            <numerusform>%n Links übernommen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandServer</name>
+    <message>
+        <source>added: %1</source>
+        <translation>hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>already downloading: %1</source>
+        <translation>wird schon geladen: %1</translation>
+    </message>
+    <message>
+        <source>already downloaded: %1</source>
+        <translation>schon geladen: %1</translation>
+    </message>
+    <message>
+        <source>refused: %1 (%2)</source>
+        <translation>abgelehnt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>(“vexlo add --again LINK” downloads it again)</source>
+        <translation>(„vexlo add --again LINK“ lädt erneut)</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>downloading %1%</source>
+        <translation>wird geladen: %1%</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>wird geprüft</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installiert</translation>
+    </message>
+    <message>
+        <source>installed %1</source>
+        <translation>installiert: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>paused all downloads</source>
+        <translation>alle Downloads pausiert</translation>
+    </message>
+    <message>
+        <source>resumed all downloads</source>
+        <translation>alle Downloads fortgesetzt</translation>
+    </message>
+    <message>
+        <source>no when-done action is counting down</source>
+        <translation>keine Aktion nach Abschluss zählt gerade herunter</translation>
+    </message>
+    <message>
+        <source>the when-done action is cancelled</source>
+        <translation>die Aktion nach Abschluss ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>Vexlo is quitting</source>
+        <translation>Vexlo wird beendet</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>No downloadable link found in: %1</source>
+        <translation>Kein ladbarer Link gefunden in: %1</translation>
+    </message>
+    <message>
+        <source>no failed downloads</source>
+        <translation>keine fehlgeschlagenen Downloads</translation>
+    </message>
+    <message>
+        <source>%1 is %2: only failed, paused or waiting downloads can be retried</source>
+        <translation>%1 ist %2: nur fehlgeschlagene, pausierte oder wartende Downloads lassen sich wiederholen</translation>
+    </message>
+    <message>
+        <source>retrying: %1</source>
+        <translation>neuer Versuch: %1</translation>
+    </message>
+    <message>
+        <source>removed with its files: %1</source>
+        <translation>samt Dateien entfernt: %1</translation>
+    </message>
+    <message>
+        <source>removed: %1</source>
+        <translation>entfernt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>cleared %n completed download(s); their files stay</source>
+        <translation>
+            <numerusform>%n fertigen Download entfernt; die Datei bleibt</numerusform>
+            <numerusform>%n fertige Downloads entfernt; die Dateien bleiben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>usage: vexlo verify ID|FILE [CHECKSUM]</source>
+        <translation>Aufruf: vexlo verify ID|FILE [CHECKSUM]</translation>
+    </message>
+    <message>
+        <source>no finished file for %1: %2</source>
+        <translation>keine fertige Datei für %1: %2</translation>
+    </message>
+    <message>
+        <source>no finished file for %1</source>
+        <translation>keine fertige Datei für %1</translation>
+    </message>
+    <message>
+        <source>“vexlo components install” installs what is missing.</source>
+        <translation>„vexlo components install“ installiert, was fehlt.</translation>
+    </message>
+    <message>
+        <source>yt-dlp and ffmpeg are installed</source>
+        <translation>yt-dlp und ffmpeg sind installiert</translation>
+    </message>
+    <message>
+        <source>saved: %1</source>
+        <translation>gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentInstaller</name>
+    <message>
+        <source>Checksum mismatch – the downloaded file may be corrupted</source>
+        <translation>Prüfsumme stimmt nicht – die geladene Datei ist womöglich beschädigt</translation>
+    </message>
+    <message>
+        <source>Invalid component description</source>
+        <translation>Ungültige Komponentenbeschreibung</translation>
+    </message>
+    <message>
+        <source>%1 has no integrity information</source>
+        <translation>%1 hat keine Prüfinformationen</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Der Ordner %1 ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>Unzip failed: %1</source>
+        <translation>Entpacken fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 not found in the archive</source>
+        <translation>%1 fehlt im Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentManager</name>
+    <message>
+        <source>Could not download the checksum list</source>
+        <translation>Die Prüfsummenliste ließ sich nicht laden</translation>
+    </message>
+    <message>
+        <source>Video downloads need extra components</source>
+        <translation>Für Videos braucht Vexlo Zusatzkomponenten</translation>
+    </message>
+    <message>
+        <source>Vexlo needs to download %1 (about %2 MB) to download videos. This happens only once. You can manage components with “vexlo components”.</source>
+        <translation>Für Videos lädt Vexlo einmalig %1 (etwa %2 MB). Die Komponenten verwaltest du mit „vexlo components“.</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>Jetzt laden</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Video components are not installed. Install them with “vexlo components install”, then retry with “vexlo retry all-failed”.</source>
+        <translation>Die Videokomponenten fehlen. Installiere sie mit „vexlo components install“ und versuche es dann mit „vexlo retry all-failed“ erneut.</translation>
+    </message>
+    <message>
+        <source>No build available for %1</source>
+        <translation>Kein Build für %1 verfügbar</translation>
+    </message>
+    <message>
+        <source>No checksum found for %1</source>
+        <translation>Keine Prüfsumme für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>Could not download %1: %2</source>
+        <translation>%1 ließ sich nicht laden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentSpec</name>
+    <message>
+        <source>Fetches video and audio from supported sites</source>
+        <translation>Holt Video und Audio von unterstützten Seiten</translation>
+    </message>
+    <message>
+        <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
+        <translation>Fügt Video und Audio für hohe Qualität zusammen, wandelt in MP3/M4A um</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardFigures</name>
+    <message>
+        <source>Smart · tuning automatically</source>
+        <translation>Smart · regelt selbst</translation>
+    </message>
+    <message>
+        <source>Scheduled limit · %1</source>
+        <translation>Zeitplan-Limit · %1</translation>
+    </message>
+    <message>
+        <source>Smart · uploads held to %1</source>
+        <translation>Smart · Uploads auf %1 begrenzt</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Limited · %1</source>
+        <translation>Begrenzt · %1</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Heute: %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Engine error</source>
+        <translation>Engine-Fehler</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Startet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DashboardModel</name>
+    <message>
+        <source>Download engine status</source>
+        <translation>Status der Download-Engine</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>UPLOAD</source>
+        <translation>UPLOAD</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShell</name>
+    <message>
+        <source>Vexlo keeps running</source>
+        <translation>Vexlo läuft weiter</translation>
+    </message>
+    <message>
+        <source>Your downloads go on. To open the window again, start Vexlo from the applications menu or choose Open Vexlo there.</source>
+        <translation>Deine Downloads laufen weiter. Um das Fenster wieder zu öffnen, starte Vexlo aus dem Anwendungsmenü oder wähle dort „Vexlo öffnen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Could not create the diagnostics file</source>
+        <translation>Die Diagnosedatei ließ sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>DoneAction</name>
+    <message>
+        <source>Sleep Now</source>
+        <translation>Jetzt ruhen</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in 30 seconds.</source>
+        <translation>Dein Computer geht in 30 Sekunden in den Ruhezustand.</translation>
+    </message>
+    <message>
+        <source>Shut Down Now</source>
+        <translation>Jetzt ausschalten</translation>
+    </message>
+    <message>
+        <source>Your computer will shut down in 30 seconds.</source>
+        <translation>Dein Computer schaltet sich in 30 Sekunden aus.</translation>
+    </message>
+    <message>
+        <source>Quit Now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>Vexlo will quit in 30 seconds.</source>
+        <translation>Vexlo wird in 30 Sekunden beendet.</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Put the computer to sleep</source>
+        <translation>Computer ruhen lassen</translation>
+    </message>
+    <message>
+        <source>Shut down the computer</source>
+        <translation>Computer ausschalten</translation>
+    </message>
+    <message>
+        <source>Quit Vexlo</source>
+        <translation>Vexlo beenden</translation>
+    </message>
+    <message>
+        <source>All downloads are finished</source>
+        <translation>Alle Downloads sind fertig</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>this system offers no power control</source>
+        <translation>dieses System bietet keine Energiesteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFilter</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>Vexlo has a problem with its saved downloads</source>
+        <translation>Vexlo hat ein Problem mit den gespeicherten Downloads</translation>
+    </message>
+    <message>
+        <source>the archive cannot be read</source>
+        <translation>das Archiv lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>needs %1 of free space</source>
+        <translation>braucht %1 freien Speicher</translation>
+    </message>
+    <message>
+        <source>the disk is nearly full</source>
+        <translation>die Festplatte ist fast voll</translation>
+    </message>
+    <message>
+        <source>Not unpacked</source>
+        <translation>Nicht entpackt</translation>
+    </message>
+    <message>
+        <source>Download complete</source>
+        <translation>Download fertig</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Not a link Vexlo can download</source>
+        <translation>Diesen Link kann Vexlo nicht laden</translation>
+    </message>
+    <message>
+        <source>Cookies, referrer and user agent cannot hold line breaks</source>
+        <translation>Cookies, Referrer und User-Agent dürfen keine Zeilenumbrüche enthalten</translation>
+    </message>
+    <message>
+        <source>The torrent file could not be read</source>
+        <translation>Die Torrent-Datei ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>You already downloaded this</source>
+        <translation>Das hast du schon geladen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Erneut laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Video pages are not downloaded by aria2</source>
+        <translation>Videoseiten lädt nicht aria2</translation>
+    </message>
+    <message>
+        <source>Not enough disk space: needs %1, %2 free</source>
+        <translation>Zu wenig Speicher: braucht %1, frei sind %2</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Zu wenig Speicherplatz</translation>
+    </message>
+    <message>
+        <source>needs %1, %2 free</source>
+        <translation>braucht %1, frei sind %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp reported a file outside the download folder</source>
+        <translation>yt-dlp meldete eine Datei außerhalb des Download-Ordners</translation>
+    </message>
+    <message>
+        <source>aria2 stopped unexpectedly: %1</source>
+        <translation>aria2 wurde unerwartet beendet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadPage</name>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Downloads durchsuchen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Clear Completed</source>
+        <translation>Fertige entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadStatus</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Fetching info</source>
+        <translation>Infos werden geholt</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Lädt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Waiting for network</source>
+        <translation>Wartet auf Netzwerk</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation>Seedet</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Wird verarbeitet</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>Add Link</source>
+        <translation>Link hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>FileCategory</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloader</name>
+    <message>
+        <source>The server sent more data than expected</source>
+        <translation>Der Server schickte mehr Daten als erwartet</translation>
+    </message>
+    <message>
+        <source>The server stopped responding</source>
+        <translation>Der Server antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Components are only downloaded over secure (HTTPS) links</source>
+        <translation>Komponenten werden nur über sichere Links (HTTPS) geladen</translation>
+    </message>
+    <message>
+        <source>Server returned error %1</source>
+        <translation>Der Server meldete Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>Fmt</name>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyManager</name>
+    <message>
+        <source>Link added</source>
+        <translation>Link hinzugefügt</translation>
+    </message>
+    <message>
+        <source>From clipboard · %1</source>
+        <translation>Aus der Zwischenablage · %1</translation>
+    </message>
+    <message>
+        <source>No links on the clipboard</source>
+        <translation>Keine Links in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copy a link, then press %1.</source>
+        <translation>Kopiere einen Link und drücke dann %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links added</source>
+        <translation>
+            <numerusform>%n Link hinzugefügt</numerusform>
+            <numerusform>%n Links hinzugefügt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkClassifier</name>
+    <message>
+        <source>Magnet link</source>
+        <translation>Magnet-Link</translation>
+    </message>
+</context>
+<context>
+    <name>LinkUpdate</name>
+    <message>
+        <source>Update Link</source>
+        <translation>Link aktualisieren</translation>
+    </message>
+    <message>
+        <source>Paste a fresh link to the same file. Vexlo keeps what is already downloaded and continues from there.</source>
+        <translation>Füge einen neuen Link zur selben Datei ein. Vexlo behält, was schon geladen ist, und macht dort weiter.</translation>
+    </message>
+    <message>
+        <source>Update and Resume</source>
+        <translation>Aktualisieren und fortsetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>That link can&apos;t be used</source>
+        <translation>Dieser Link geht nicht</translation>
+    </message>
+    <message>
+        <source>Paste a direct link to the file (http, https or ftp).</source>
+        <translation>Füge einen direkten Link zur Datei ein (http, https oder ftp).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxNotifier</name>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowModel</name>
+    <message>
+        <source>Copy or click a download link, drag a .torrent onto the notch, or paste a link with +.</source>
+        <translation>Kopiere oder klicke einen Download-Link, zieh eine .torrent-Datei auf die Ablage oben oder füge mit + einen Link ein.</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Try a different name or link.</source>
+        <translation>Versuch es mit einem anderen Namen oder Link.</translation>
+    </message>
+    <message>
+        <source>Nothing in %1</source>
+        <translation>Nichts in %1</translation>
+    </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Noch keine Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarModel</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>%1 active · %2</source>
+        <translation>%1 aktiv · %2</translation>
+    </message>
+    <message>
+        <source>Download the copied link?</source>
+        <translation>Kopierten Link herunterladen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download %n copied links?</source>
+        <translation>
+            <numerusform>%n kopierten Link herunterladen?</numerusform>
+            <numerusform>%n kopierte Links herunterladen?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarPanel</name>
+    <message>
+        <source>Vexlo</source>
+        <translation>Vexlo</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Link hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alle pausieren</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Video components</source>
+        <translation>Videokomponenten</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Noch keine Downloads</translation>
+    </message>
+    <message>
+        <source>Paste a link or drop it on the notch.</source>
+        <translation>Füge einen Link ein oder zieh ihn auf die Ablage oben.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Open Vexlo</source>
+        <translation>Vexlo öffnen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quit Vexlo</source>
+        <translation>Vexlo beenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Vexlo</source>
+        <translation>
+            <numerusform>%n weiterer in Vexlo</numerusform>
+            <numerusform>%n weitere in Vexlo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarPresenter</name>
+    <message>
+        <source>Open Vexlo</source>
+        <translation>Vexlo öffnen</translation>
+    </message>
+    <message>
+        <source>Open Downloads Folder</source>
+        <translation>Download-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alle pausieren</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Ctrl+,</translation>
+    </message>
+    <message>
+        <source>Quit Vexlo</source>
+        <translation>Vexlo beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Vexlo · %1</source>
+        <translation>Vexlo · %1</translation>
+    </message>
+    <message>
+        <source>Vexlo</source>
+        <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSource</name>
+    <message>
+        <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
+        <translation>HTTP/FTP mit mehreren Verbindungen, BitTorrent und Magnet-Links</translation>
+    </message>
+    <message>
+        <source>Merges video and audio, converts to MP3/M4A</source>
+        <translation>Fügt Video und Audio zusammen, wandelt in MP3/M4A um</translation>
+    </message>
+    <message>
+        <source>Downloads video and audio from supported sites</source>
+        <translation>Lädt Video und Audio von unterstützten Seiten</translation>
+    </message>
+    <message>
+        <source>Application framework: windows, networking, settings</source>
+        <translation>Anwendungs-Framework: Fenster, Netzwerk, Einstellungen</translation>
+    </message>
+    <message>
+        <source>Asynchronous work written as coroutines</source>
+        <translation>Asynchrone Abläufe als Coroutinen</translation>
+    </message>
+    <message>
+        <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
+        <translation>%1 fehlt in diesem Build. Installiere das Paket, aus dem es stammt, und baue Vexlo neu.</translation>
+    </message>
+</context>
+<context>
+    <name>PromptDialog</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PromptedQualityAsker</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <source>Choose a quality for this video. Default downloads it in %1.</source>
+        <translation>Wähle eine Qualität für dieses Video. „Standard“ lädt es in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QmlPrompter</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddField</name>
+    <message>
+        <source>Paste a link…</source>
+        <translation>Link einfügen…</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCard</name>
+    <message>
+        <source>RECENT</source>
+        <translation>ZULETZT</translation>
+    </message>
+    <message>
+        <source>Finished downloads will show up here.</source>
+        <translation>Fertige Downloads erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>Recent downloads</source>
+        <translation>Letzte Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>RecentRow</name>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>RelativeDate</name>
+    <message>
+        <source>last year</source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years ago</source>
+        <translation>vor %1 Jahren</translation>
+    </message>
+    <message>
+        <source>next year</source>
+        <translation>nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>in %1 years</source>
+        <translation>in %1 Jahren</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>letzten Monat</translation>
+    </message>
+    <message>
+        <source>%1 months ago</source>
+        <translation>vor %1 Monaten</translation>
+    </message>
+    <message>
+        <source>next month</source>
+        <translation>nächsten Monat</translation>
+    </message>
+    <message>
+        <source>in %1 months</source>
+        <translation>in %1 Monaten</translation>
+    </message>
+    <message>
+        <source>last week</source>
+        <translation>letzte Woche</translation>
+    </message>
+    <message>
+        <source>%1 weeks ago</source>
+        <translation>vor %1 Wochen</translation>
+    </message>
+    <message>
+        <source>next week</source>
+        <translation>nächste Woche</translation>
+    </message>
+    <message>
+        <source>in %1 weeks</source>
+        <translation>in %1 Wochen</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>in %1 Tagen</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>vor 1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>vor %1 Stunden</translation>
+    </message>
+    <message>
+        <source>in 1 hour</source>
+        <translation>in 1 Stunde</translation>
+    </message>
+    <message>
+        <source>in %1 hours</source>
+        <translation>in %1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>vor 1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>vor %1 Minuten</translation>
+    </message>
+    <message>
+        <source>in 1 minute</source>
+        <translation>in 1 Minute</translation>
+    </message>
+    <message>
+        <source>in %1 minutes</source>
+        <translation>in %1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second ago</source>
+        <translation>vor 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds ago</source>
+        <translation>vor %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>in 1 second</source>
+        <translation>in 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>in %1 seconds</source>
+        <translation>in %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>gerade eben</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Add Link (Ctrl+N)</source>
+        <translation>Link hinzufügen (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>FOLDERS</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarFolderRow</name>
+    <message>
+        <source>Open in File Manager</source>
+        <translation>Im Dateimanager öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimitCard</name>
+    <message>
+        <source>SPEED LIMIT</source>
+        <translation>TEMPOLIMIT</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>Smart: Vexlo tunes speed automatically</source>
+        <translation>Smart: Vexlo regelt das Tempo selbst</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Begrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>TaskContextMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Verify Checksum…</source>
+        <translation>Prüfsumme prüfen…</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Download Again</source>
+        <translation>Erneut laden</translation>
+    </message>
+    <message>
+        <source>Update Link…</source>
+        <translation>Link aktualisieren…</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Remove from List</source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Remove and Move File to Trash</source>
+        <translation>Entfernen und Datei in den Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>TaskIds</name>
+    <message>
+        <source>no download id given</source>
+        <translation>keine Download-ID angegeben</translation>
+    </message>
+    <message>
+        <source>no download has the id %1</source>
+        <translation>kein Download hat die ID %1</translation>
+    </message>
+    <message>
+        <source>%1 is the start of %2 download ids: give more of it</source>
+        <translation>%1 ist der Anfang von %2 Download-IDs: gib mehr davon an</translation>
+    </message>
+</context>
+<context>
+    <name>TaskList</name>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListing</name>
+    <message>
+        <source>retrying in %1 s</source>
+        <translation>neuer Versuch in %1 s</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>outside the download hours</source>
+        <translation>außerhalb der Download-Zeiten</translation>
+    </message>
+    <message>
+        <source>no peers</source>
+        <translation>keine Peers</translation>
+    </message>
+    <message>
+        <source>no downloads</source>
+        <translation>keine Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPresentation</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Waiting for video components…</source>
+        <translation>Wartet auf die Videokomponenten…</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>1 seed</source>
+        <translation>1 Seed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seeds</source>
+        <translation>
+            <numerusform>%n Seed</numerusform>
+            <numerusform>%n Seeds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Retry (resume)</source>
+        <translation>Erneut versuchen (fortsetzen)</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Remove from List</source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TaskStore</name>
+    <message>
+        <source>not a list Vexlo can read</source>
+        <translation>keine Liste, die Vexlo lesen kann</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2). It was kept as %3.</source>
+        <translation>%1 ließ sich nicht lesen (%2). Sie wurde als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), nor moved aside; changes cannot be saved.</source>
+        <translation>%1 ließ sich weder lesen (%2) noch beiseitelegen; Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Vexlo cannot save its downloads (%1). It keeps trying.</source>
+        <translation>Vexlo kann die Downloads nicht speichern (%1) und versucht es weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdaterController</name>
+    <message>
+        <source>Updates are off in test builds</source>
+        <translation>In Testversionen gibt es keine Updates</translation>
+    </message>
+    <message>
+        <source>This build has no update service. New versions of Vexlo come with your system&apos;s package manager.</source>
+        <translation>Diese Version hat keinen Update-Dienst. Neue Versionen von Vexlo kommen über die Paketverwaltung deines Systems.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEngine</name>
+    <message>
+        <source>Video components are not installed – Vexlo will offer to download them when you click Download</source>
+        <translation>Die Videokomponenten fehlen – Vexlo bietet sie an, sobald du auf „Herunterladen“ klickst</translation>
+    </message>
+    <message>
+        <source>yt-dlp not found</source>
+        <translation>yt-dlp nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not read video info</source>
+        <translation>Die Videoinfos ließen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>yt-dlp exited with code %1</source>
+        <translation>yt-dlp endete mit Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptionsGroup</name>
+    <message>
+        <source>Video options</source>
+        <translation>Videooptionen</translation>
+    </message>
+    <message>
+        <source>Fetching video info…</source>
+        <translation>Videoinfos werden geholt…</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Ganze Playlist</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Subtitle languages</source>
+        <translation>Untertitelsprachen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuality</name>
+    <message>
+        <source>Best (any codec)</source>
+        <translation>Beste (jeder Codec)</translation>
+    </message>
+    <message>
+        <source>Compatible MP4 (H.264)</source>
+        <translation>Kompatibles MP4 (H.264)</translation>
+    </message>
+    <message>
+        <source>4K (2160p)</source>
+        <translation>4K (2160p)</translation>
+    </message>
+    <message>
+        <source>1440p</source>
+        <translation>1440p</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>480p</source>
+        <translation>480p</translation>
+    </message>
+    <message>
+        <source>Audio only – MP3</source>
+        <translation>Nur Audio – MP3</translation>
+    </message>
+    <message>
+        <source>Audio only – M4A</source>
+        <translation>Nur Audio – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>WindowManager</name>
+    <message>
+        <source>Vexlo</source>
+        <translation>Vexlo</translation>
+    </message>
+    <message>
+        <source>Vexlo Settings</source>
+        <translation>Vexlo-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>Willkommen bei Vexlo</translation>
+    </message>
+    <message>
+        <source>Add Download</source>
+        <translation>Download hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>X11HotkeyGrabber</name>
+    <message>
+        <source>Global shortcuts are not available in a Wayland session.</source>
+        <translation>Globale Tastenkürzel gibt es in einer Wayland-Sitzung nicht.</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>Kein X11-Display verfügbar.</translation>
+    </message>
+</context>
+</TS>
