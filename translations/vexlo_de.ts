@@ -1492,6 +1492,11 @@
             <numerusform>%n Seeds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>The date a download finished, as a QDate::toString() format (&quot;Dec 13, 2026&quot;).</extracomment>
+        <translation>d. MMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

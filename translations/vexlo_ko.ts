@@ -1482,6 +1482,11 @@
             <numerusform>시드 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>The date a download finished, as a QDate::toString() format (&quot;Dec 13, 2026&quot;).</extracomment>
+        <translation>yyyy. M. d.</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

@@ -1482,6 +1482,11 @@
             <numerusform>%n 个做种者</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <extracomment>The date a download finished, as a QDate::toString() format (&quot;Dec 13, 2026&quot;).</extracomment>
+        <translation>yyyy年M月d日</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

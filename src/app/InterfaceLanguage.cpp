@@ -32,6 +32,10 @@ InterfaceLanguage::InterfaceLanguage(const QString& code)
         return;
     }
     QCoreApplication::installTranslator(&m_vexlo);
+    // Dates and numbers read in the language too, unless the system's formats are
+    // already in it: then they keep their region (de_AT stays de_AT).
+    if (QLocale::system().language() != locale.language())
+        QLocale::setDefault(locale);
     // Qt's own texts where the system has them (Debian ships no Vietnamese ones).
     m_qtTranslated = m_qt.load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (m_qtTranslated)
@@ -42,6 +46,8 @@ InterfaceLanguage::~InterfaceLanguage()
 {
     if (m_qtTranslated)
         QCoreApplication::removeTranslator(&m_qt);
-    if (m_translated)
+    if (m_translated) {
         QCoreApplication::removeTranslator(&m_vexlo);
+        QLocale::setDefault(m_formerLocale);
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
 // The interface language chosen in the settings, for the whole process: Vexlo's own
-// texts and, where the system has them, Qt's (its standard dialogs and buttons).
+// texts, Qt's where the system has them (its standard dialogs and buttons), and the
+// way dates and numbers read.
 // Installed once at start-up, so a new choice applies at the next start; removed
 // again when it goes.
 class InterfaceLanguage final
@@ -24,6 +26,7 @@ public:
 private:
     QTranslator m_vexlo;
     QTranslator m_qt;
+    QLocale m_formerLocale;
     bool m_translated = false;
     bool m_qtTranslated = false;
 };

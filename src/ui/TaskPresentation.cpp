@@ -29,7 +29,8 @@ QString finishedAt(const QDateTime& when)
 {
     const QLocale locale;
     const QDateTime local = when.toLocalTime();
-    return locale.toString(local.date(), u"MMM d, yyyy"_s) + u", "_s
+    //: The date a download finished, as a QDate::toString() format ("Dec 13, 2026").
+    return locale.toString(local.date(), tr("MMM d, yyyy")) + u", "_s
            + locale.toString(local.time(), QLocale::ShortFormat);
 }
 

@@ -13,8 +13,10 @@
 #include "ui/QmlPrompter.h"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -230,6 +232,8 @@ class TestLanguages : public QObject
 private slots:
     void initTestCase()
     {
+        // Names a screen reader speaks are read too.
+        QAccessible::setActive(true);
         bool translated = true;
         m_english = startAndRead(u"en"_s, translated);
         QVERIFY(!translated);
