@@ -764,6 +764,28 @@
     </message>
 </context>
 <context>
+    <name>DragDescription</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent file</source>
+        <translation>Torrent-Datei</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>Magnet-Link</translation>
+    </message>
+</context>
+<context>
     <name>EmptyState</name>
     <message>
         <source>Add Link</source>
@@ -874,6 +896,24 @@
             <numerusform>%n Link hinzugefügt</numerusform>
             <numerusform>%n Links hinzugefügt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>Ablegen und laden</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>Loslassen zum Laden</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWindow</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo-Ablage</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1121,40 @@
     <message>
         <source>Vexlo</source>
         <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchDropController</name>
+    <message>
+        <source>Link not recognized</source>
+        <translation>Link nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Added to Vexlo</source>
+        <translation>Zu Vexlo hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads added</source>
+        <translation>
+            <numerusform>%n Download hinzugefügt</numerusform>
+            <numerusform>%n Downloads hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>Magnet-Link</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

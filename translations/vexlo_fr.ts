@@ -764,6 +764,28 @@
     </message>
 </context>
 <context>
+    <name>DragDescription</name>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent file</source>
+        <translation>Fichier torrent</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>Lien magnet</translation>
+    </message>
+</context>
+<context>
     <name>EmptyState</name>
     <message>
         <source>Add Link</source>
@@ -874,6 +896,24 @@
             <numerusform>%n lien ajouté</numerusform>
             <numerusform>%n liens ajoutés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>Déposez pour télécharger</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>Relâchez pour télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWindow</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Zone de dépôt Vexlo</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1121,40 @@
     <message>
         <source>Vexlo</source>
         <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchDropController</name>
+    <message>
+        <source>Link not recognized</source>
+        <translation>Lien non reconnu</translation>
+    </message>
+    <message>
+        <source>Added to Vexlo</source>
+        <translation>Ajouté à Vexlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads added</source>
+        <translation>
+            <numerusform>%n téléchargement ajouté</numerusform>
+            <numerusform>%n téléchargements ajoutés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>Lien magnet</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,27 @@
     </message>
 </context>
 <context>
+    <name>DragDescription</name>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent file</source>
+        <translation>Torrent ファイル</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>マグネットリンク</translation>
+    </message>
+</context>
+<context>
     <name>EmptyState</name>
     <message>
         <source>Add Link</source>
@@ -867,6 +888,24 @@
         <translation>
             <numerusform>%n 件のリンクを追加しました</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>ドロップしてダウンロード</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>離すとダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWindow</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo ドロップ領域</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1111,39 @@
     <message>
         <source>Vexlo</source>
         <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchDropController</name>
+    <message>
+        <source>Link not recognized</source>
+        <translation>リンクを認識できません</translation>
+    </message>
+    <message>
+        <source>Added to Vexlo</source>
+        <translation>Vexlo に追加しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads added</source>
+        <translation>
+            <numerusform>%n 件のダウンロードを追加しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>マグネットリンク</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
     </message>
 </context>
 <context>

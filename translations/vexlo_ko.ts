@@ -758,6 +758,27 @@
     </message>
 </context>
 <context>
+    <name>DragDescription</name>
+    <message>
+        <source>Link</source>
+        <translation>링크</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n개 항목</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent file</source>
+        <translation>토렌트 파일</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>마그넷 링크</translation>
+    </message>
+</context>
+<context>
     <name>EmptyState</name>
     <message>
         <source>Add Link</source>
@@ -867,6 +888,24 @@
         <translation>
             <numerusform>링크 %n개를 추가했습니다</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>끌어 놓아 다운로드</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>놓으면 다운로드</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWindow</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo 놓기 영역</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1111,39 @@
     <message>
         <source>Vexlo</source>
         <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchDropController</name>
+    <message>
+        <source>Link not recognized</source>
+        <translation>인식할 수 없는 링크</translation>
+    </message>
+    <message>
+        <source>Added to Vexlo</source>
+        <translation>Vexlo에 추가됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads added</source>
+        <translation>
+            <numerusform>다운로드 %n개를 추가했습니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>토렌트</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>마그넷 링크</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,27 @@
     </message>
 </context>
 <context>
+    <name>DragDescription</name>
+    <message>
+        <source>Link</source>
+        <translation>Liên kết</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n mục</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent file</source>
+        <translation>Tệp torrent</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>Liên kết magnet</translation>
+    </message>
+</context>
+<context>
     <name>EmptyState</name>
     <message>
         <source>Add Link</source>
@@ -867,6 +888,24 @@
         <translation>
             <numerusform>Đã thêm %n liên kết</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>Thả để tải</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>Thả ra để tải</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWindow</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vùng thả Vexlo</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1111,39 @@
     <message>
         <source>Vexlo</source>
         <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchDropController</name>
+    <message>
+        <source>Link not recognized</source>
+        <translation>Không nhận ra liên kết</translation>
+    </message>
+    <message>
+        <source>Added to Vexlo</source>
+        <translation>Đã thêm vào Vexlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads added</source>
+        <translation>
+            <numerusform>Đã thêm %n tải xuống</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>Liên kết magnet</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Âm thanh</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,27 @@
     </message>
 </context>
 <context>
+    <name>DragDescription</name>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent file</source>
+        <translation>种子文件</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>磁力链接</translation>
+    </message>
+</context>
+<context>
     <name>EmptyState</name>
     <message>
         <source>Add Link</source>
@@ -867,6 +888,24 @@
         <translation>
             <numerusform>已添加 %n 个链接</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>拖放即可下载</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>松开即可下载</translation>
+    </message>
+</context>
+<context>
+    <name>IslandWindow</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo 放置区</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1111,39 @@
     <message>
         <source>Vexlo</source>
         <translation>Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchDropController</name>
+    <message>
+        <source>Link not recognized</source>
+        <translation>无法识别该链接</translation>
+    </message>
+    <message>
+        <source>Added to Vexlo</source>
+        <translation>已添加到 Vexlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloads added</source>
+        <translation>
+            <numerusform>已添加 %n 个下载</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>Magnet link</source>
+        <translation>磁力链接</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
     </message>
 </context>
 <context>

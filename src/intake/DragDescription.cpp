@@ -9,13 +9,13 @@ using namespace Qt::Literals::StringLiterals;
 
 DragDescription DragDescription::of(const QList<QUrl>& urls)
 {
-    const auto tr = [](const char* text, int n = -1) {
-        return QCoreApplication::translate("DragDescription", text, nullptr, n);
+    const auto tr = [](const char* text, const char* disambiguation = nullptr, int n = -1) {
+        return QCoreApplication::translate("DragDescription", text, disambiguation, n);
     };
     if (urls.isEmpty())
         return {tr("Link"), u"link"_s};
     if (urls.size() > 1)
-        return {tr("%n items", int(urls.size())), u"square.stack.3d.up"_s};
+        return {tr("%n items", nullptr, int(urls.size())), u"square.stack.3d.up"_s};
     const QUrl& url = urls.first();
     if (url.isLocalFile()) {
         const QFileInfo file(url.toLocalFile());
