@@ -85,9 +85,13 @@ QSet<QString> keptAsInEnglish(const QString& tsFile)
             continue;
         if (xml.name() == u"source"_s)
             source = xml.readElementText();
-        else if (xml.name() == u"translation"_s && xml.readElementText() == source)
+        // A plural translation's forms come together, never equal to the source.
+        else if (xml.name() == u"translation"_s
+                 && xml.readElementText(QXmlStreamReader::IncludeChildElements) == source)
             kept.insert(source);
     }
+    if (xml.hasError())
+        qWarning() << tsFile << xml.errorString() << xml.lineNumber();
     return kept;
 }
 
