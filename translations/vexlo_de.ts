@@ -899,14 +899,43 @@
     </message>
 </context>
 <context>
-    <name>IslandView</name>
+    <name>IslandStatus</name>
     <message>
-        <source>Drop to download</source>
-        <translation>Ablegen und laden</translation>
+        <source>No active downloads</source>
+        <translation>Keine aktiven Downloads</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloading</source>
+        <translation>
+            <numerusform>%n Download läuft</numerusform>
+            <numerusform>%n Downloads laufen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Release to download</source>
-        <translation>Loslassen zum Laden</translation>
+        <source>Drag a link or .torrent here</source>
+        <translation>Zieh einen Link oder eine .torrent-Datei hierher</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Startet…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTaskRow</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo-Ablage</translation>
+    </message>
+    <message>
+        <source>Try a file link, video page, magnet or .torrent</source>
+        <translation>Versuch es mit einem Dateilink, einer Videoseite, einem Magnet-Link oder einer .torrent-Datei</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1259,33 @@
     </message>
 </context>
 <context>
+    <name>QualityContent</name>
+    <message>
+        <source>Video quality</source>
+        <translation>Videoqualität</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+</context>
+<context>
     <name>QuickAddField</name>
     <message>
         <source>Paste a link…</source>
@@ -1242,6 +1298,13 @@
     <message>
         <source>Paste from clipboard</source>
         <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyContent</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>Ablegen und laden</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1514,13 @@
     <message>
         <source>Limited</source>
         <translation>Begrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>TargetedContent</name>
+    <message>
+        <source>Release to download</source>
+        <translation>Loslassen zum Laden</translation>
     </message>
 </context>
 <context>

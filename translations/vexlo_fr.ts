@@ -899,14 +899,43 @@
     </message>
 </context>
 <context>
-    <name>IslandView</name>
+    <name>IslandStatus</name>
     <message>
-        <source>Drop to download</source>
-        <translation>Déposez pour télécharger</translation>
+        <source>No active downloads</source>
+        <translation>Aucun téléchargement en cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloading</source>
+        <translation>
+            <numerusform>%n en cours</numerusform>
+            <numerusform>%n en cours</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Release to download</source>
-        <translation>Relâchez pour télécharger</translation>
+        <source>Drag a link or .torrent here</source>
+        <translation>Glissez un lien ou un .torrent ici</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Démarrage…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTaskRow</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Zone de dépôt Vexlo</translation>
+    </message>
+    <message>
+        <source>Try a file link, video page, magnet or .torrent</source>
+        <translation>Essayez un lien de fichier, une page vidéo, un magnet ou un .torrent</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1259,33 @@
     </message>
 </context>
 <context>
+    <name>QualityContent</name>
+    <message>
+        <source>Video quality</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+</context>
+<context>
     <name>QuickAddField</name>
     <message>
         <source>Paste a link…</source>
@@ -1242,6 +1298,13 @@
     <message>
         <source>Paste from clipboard</source>
         <translation>Coller depuis le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyContent</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>Déposez pour télécharger</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1514,13 @@
     <message>
         <source>Limited</source>
         <translation>Limité</translation>
+    </message>
+</context>
+<context>
+    <name>TargetedContent</name>
+    <message>
+        <source>Release to download</source>
+        <translation>Relâchez pour télécharger</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,42 @@
     </message>
 </context>
 <context>
-    <name>IslandView</name>
+    <name>IslandStatus</name>
     <message>
-        <source>Drop to download</source>
-        <translation>ドロップしてダウンロード</translation>
+        <source>No active downloads</source>
+        <translation>進行中のダウンロードはありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloading</source>
+        <translation>
+            <numerusform>%n 件ダウンロード中</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Release to download</source>
-        <translation>離すとダウンロード</translation>
+        <source>Drag a link or .torrent here</source>
+        <translation>リンクや .torrent をここにドラッグ</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>起動中…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTaskRow</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo ドロップ領域</translation>
+    </message>
+    <message>
+        <source>Try a file link, video page, magnet or .torrent</source>
+        <translation>ファイルのリンク、ビデオページ、マグネット、.torrent を試してください</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1247,33 @@
     </message>
 </context>
 <context>
+    <name>QualityContent</name>
+    <message>
+        <source>Video quality</source>
+        <translation>ビデオの画質</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+</context>
+<context>
     <name>QuickAddField</name>
     <message>
         <source>Paste a link…</source>
@@ -1231,6 +1286,13 @@
     <message>
         <source>Paste from clipboard</source>
         <translation>クリップボードから貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyContent</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>ドロップしてダウンロード</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1502,13 @@
     <message>
         <source>Limited</source>
         <translation>制限</translation>
+    </message>
+</context>
+<context>
+    <name>TargetedContent</name>
+    <message>
+        <source>Release to download</source>
+        <translation>離すとダウンロード</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,42 @@
     </message>
 </context>
 <context>
-    <name>IslandView</name>
+    <name>IslandStatus</name>
     <message>
-        <source>Drop to download</source>
-        <translation>끌어 놓아 다운로드</translation>
+        <source>No active downloads</source>
+        <translation>진행 중인 다운로드 없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloading</source>
+        <translation>
+            <numerusform>%n개 다운로드 중</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Release to download</source>
-        <translation>놓으면 다운로드</translation>
+        <source>Drag a link or .torrent here</source>
+        <translation>링크나 .torrent를 여기로 끌어 오세요</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>시작하는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTaskRow</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo 놓기 영역</translation>
+    </message>
+    <message>
+        <source>Try a file link, video page, magnet or .torrent</source>
+        <translation>파일 링크, 동영상 페이지, 마그넷 또는 .torrent를 써 보세요</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1247,33 @@
     </message>
 </context>
 <context>
+    <name>QualityContent</name>
+    <message>
+        <source>Video quality</source>
+        <translation>동영상 화질</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+</context>
+<context>
     <name>QuickAddField</name>
     <message>
         <source>Paste a link…</source>
@@ -1231,6 +1286,13 @@
     <message>
         <source>Paste from clipboard</source>
         <translation>클립보드에서 붙여넣기</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyContent</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>끌어 놓아 다운로드</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1502,13 @@
     <message>
         <source>Limited</source>
         <translation>제한</translation>
+    </message>
+</context>
+<context>
+    <name>TargetedContent</name>
+    <message>
+        <source>Release to download</source>
+        <translation>놓으면 다운로드</translation>
     </message>
 </context>
 <context>

@@ -891,14 +891,42 @@
     </message>
 </context>
 <context>
-    <name>IslandView</name>
+    <name>IslandStatus</name>
     <message>
-        <source>Drop to download</source>
-        <translation>Thả để tải</translation>
+        <source>No active downloads</source>
+        <translation>Không có tải xuống nào đang chạy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloading</source>
+        <translation>
+            <numerusform>%n đang tải</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Release to download</source>
-        <translation>Thả ra để tải</translation>
+        <source>Drag a link or .torrent here</source>
+        <translation>Kéo liên kết hoặc .torrent vào đây</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Đang khởi động…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTaskRow</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vùng thả Vexlo</translation>
+    </message>
+    <message>
+        <source>Try a file link, video page, magnet or .torrent</source>
+        <translation>Hãy thử liên kết tệp, trang video, magnet hoặc .torrent</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1247,33 @@
     </message>
 </context>
 <context>
+    <name>QualityContent</name>
+    <message>
+        <source>Video quality</source>
+        <translation>Chất lượng video</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+</context>
+<context>
     <name>QuickAddField</name>
     <message>
         <source>Paste a link…</source>
@@ -1231,6 +1286,13 @@
     <message>
         <source>Paste from clipboard</source>
         <translation>Dán từ bảng nhớ tạm</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyContent</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>Thả để tải</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1502,13 @@
     <message>
         <source>Limited</source>
         <translation>Giới hạn</translation>
+    </message>
+</context>
+<context>
+    <name>TargetedContent</name>
+    <message>
+        <source>Release to download</source>
+        <translation>Thả ra để tải</translation>
     </message>
 </context>
 <context>

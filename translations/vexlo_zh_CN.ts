@@ -891,14 +891,42 @@
     </message>
 </context>
 <context>
-    <name>IslandView</name>
+    <name>IslandStatus</name>
     <message>
-        <source>Drop to download</source>
-        <translation>拖放即可下载</translation>
+        <source>No active downloads</source>
+        <translation>没有进行中的下载</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloading</source>
+        <translation>
+            <numerusform>%n 个下载中</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Release to download</source>
-        <translation>松开即可下载</translation>
+        <source>Drag a link or .torrent here</source>
+        <translation>把链接或 .torrent 拖到这里</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>正在启动…</translation>
+    </message>
+</context>
+<context>
+    <name>IslandTaskRow</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>IslandView</name>
+    <message>
+        <source>Vexlo drop zone</source>
+        <translation>Vexlo 放置区</translation>
+    </message>
+    <message>
+        <source>Try a file link, video page, magnet or .torrent</source>
+        <translation>试试文件链接、视频页面、磁力链接或 .torrent</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1247,33 @@
     </message>
 </context>
 <context>
+    <name>QualityContent</name>
+    <message>
+        <source>Video quality</source>
+        <translation>视频画质</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>1080p</source>
+        <translation>1080p</translation>
+    </message>
+    <message>
+        <source>720p</source>
+        <translation>720p</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+</context>
+<context>
     <name>QuickAddField</name>
     <message>
         <source>Paste a link…</source>
@@ -1231,6 +1286,13 @@
     <message>
         <source>Paste from clipboard</source>
         <translation>从剪贴板粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyContent</name>
+    <message>
+        <source>Drop to download</source>
+        <translation>拖放即可下载</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1502,13 @@
     <message>
         <source>Limited</source>
         <translation>限速</translation>
+    </message>
+</context>
+<context>
+    <name>TargetedContent</name>
+    <message>
+        <source>Release to download</source>
+        <translation>松开即可下载</translation>
     </message>
 </context>
 <context>
