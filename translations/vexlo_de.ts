@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutModel</name>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>Diagnose exportieren</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>ZIP-Archive (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPane</name>
+    <message>
+        <source>Support</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Send diagnostics</source>
+        <translation>Diagnose senden</translation>
+    </message>
+    <message>
+        <source>Saves a .zip with Vexlo’s log and a summary of its settings, to attach to an e-mail to vexlo@ombrel.com. Cookies and link tokens are left out.</source>
+        <translation>Speichert eine .zip mit dem Protokoll von Vexlo und einer Übersicht der Einstellungen – zum Anhängen an eine E-Mail an vexlo@ombrel.com. Cookies und Link-Tokens bleiben draußen.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Diagnose exportieren</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Updates automatisch laden</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Jetzt nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Last checked: %1</source>
+        <translation>Zuletzt geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Vexlo runs aria2 (GPLv2), yt-dlp (Unlicense) and FFmpeg (LGPL/GPL) as separate programs. Their source code is available under “Open Source”.</source>
+        <translation>Vexlo führt aria2 (GPLv2), yt-dlp (Unlicense) und FFmpeg (LGPL/GPL) als eigene Programme aus. Ihren Quellcode findest du unter „Open Source“.</translation>
+    </message>
+</context>
+<context>
     <name>ActiveTasksCard</name>
     <message>
         <source>ACTIVE TASKS</source>
@@ -167,6 +233,182 @@
     </message>
 </context>
 <context>
+    <name>BrowserStep</name>
+    <message>
+        <source>Turn on the browser extension</source>
+        <translation>Browser-Erweiterung einschalten</translation>
+    </message>
+    <message>
+        <source>With the extension on, clicking a download link in your browser sends it straight to Vexlo.</source>
+        <translation>Mit der Erweiterung landet jeder Download-Link, den du im Browser anklickst, direkt in Vexlo.</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Vexlo for your browser</source>
+        <translation>Vexlo für deinen Browser</translation>
+    </message>
+    <message>
+        <source>Click “Open Browser Settings”.</source>
+        <translation>Klicke auf „Browser-Einstellungen öffnen“.</translation>
+    </message>
+    <message>
+        <source>Click “Install” beside your browser.</source>
+        <translation>Klicke neben deinem Browser auf „Installieren“.</translation>
+    </message>
+    <message>
+        <source>Load the extension from the folder Vexlo shows you.</source>
+        <translation>Lade die Erweiterung aus dem Ordner, den Vexlo dir zeigt.</translation>
+    </message>
+    <message>
+        <source>Open Browser Settings</source>
+        <translation>Browser-Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Using another browser? You can add its extension later in Settings ▸ Browsers.</source>
+        <translation>Anderer Browser? Seine Erweiterung fügst du später unter Einstellungen ▸ Browser hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersModel</name>
+    <message>
+        <source>Not running</source>
+        <translation>Läuft nicht</translation>
+    </message>
+    <message>
+        <source>Listening on 127.0.0.1:%1</source>
+        <translation>Lauscht auf 127.0.0.1:%1</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>%1 can’t see it yet</source>
+        <translation>%1 sieht es noch nicht</translation>
+    </message>
+    <message>
+        <source>Not turned on in %1 yet</source>
+        <translation>In %1 noch nicht eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Enabled in %1</source>
+        <translation>In %1 aktiv</translation>
+    </message>
+    <message>
+        <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
+        <translation>Die Erweiterung ließ sich nicht in den Datenordner von Vexlo kopieren.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersPane</name>
+    <message>
+        <source>Capture downloads from browsers</source>
+        <translation>Downloads aus Browsern übernehmen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Browser extension</source>
+        <translation>Browser-Erweiterung</translation>
+    </message>
+    <message>
+        <source>If clicking a download link does nothing: make sure the Vexlo extension is turned on and allowed on every website, then reload the page. Hold Alt while clicking to download with the browser instead.</source>
+        <translation>Passiert beim Klick auf einen Download-Link nichts, prüfe, ob die Vexlo-Erweiterung eingeschaltet und auf allen Websites erlaubt ist, und lade die Seite neu. Mit gedrückter Alt-Taste lädt stattdessen der Browser.</translation>
+    </message>
+    <message>
+        <source>The extension hands downloads to Vexlo, and a small helper program lets it start Vexlo when it is not running. Register the helper with each browser you use.</source>
+        <translation>Die Erweiterung gibt Downloads an Vexlo weiter, und ein kleines Hilfsprogramm startet Vexlo, wenn es nicht läuft. Registriere das Hilfsprogramm bei jedem Browser, den du nutzt.</translation>
+    </message>
+    <message>
+        <source>Not run yet</source>
+        <translation>Noch nicht gelaufen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>Aus %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Install for %1</source>
+        <translation>Für %1 installieren</translation>
+    </message>
+    <message>
+        <source>Load the extension: Chromium, Chrome, Brave, Vivaldi, Firefox</source>
+        <translation>Erweiterung laden: Chromium, Chrome, Brave, Vivaldi, Firefox</translation>
+    </message>
+    <message>
+        <source>1. Click “Show Extension Folder” below.
+2. Open the browser’s extensions page (chrome://extensions, brave://extensions or vivaldi://extensions) and turn on Developer mode.
+3. Click “Load unpacked” and choose that folder.
+In Firefox, open about:debugging, choose This Firefox, click “Load Temporary Add-on…” and choose manifest.json in that folder.
+(After the official release the extension can be installed from the Chrome Web Store.)</source>
+        <translation>1. Klicke unten auf „Erweiterungsordner zeigen“.
+2. Öffne die Erweiterungsseite des Browsers (chrome://extensions, brave://extensions oder vivaldi://extensions) und schalte den Entwicklermodus ein.
+3. Klicke auf „Entpackte Erweiterung laden“ und wähle diesen Ordner.
+In Firefox öffnest du about:debugging, wählst „Dieser Firefox“, klickst auf „Temporäres Add-on laden…“ und wählst manifest.json in diesem Ordner.
+(Nach der offiziellen Veröffentlichung gibt es die Erweiterung im Chrome Web Store.)</translation>
+    </message>
+    <message>
+        <source>Show Extension Folder</source>
+        <translation>Erweiterungsordner zeigen</translation>
+    </message>
+    <message>
+        <source>Open Chrome Web Store</source>
+        <translation>Chrome Web Store öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureStep</name>
+    <message>
+        <source>Grab links without thinking</source>
+        <translation>Links ganz nebenbei schnappen</translation>
+    </message>
+    <message>
+        <source>Vexlo can pick up downloads on its own. You can change any of this later in Settings.</source>
+        <translation>Vexlo kann Downloads von selbst aufgreifen. All das kannst du später in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>Ablegen und laden</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>Kopierte Links übernehmen</translation>
+    </message>
+    <message>
+        <source>Copy a download or video link and Vexlo starts it. Passwords are never read.</source>
+        <translation>Kopiere einen Download- oder Videolink, und Vexlo legt los. Passwörter werden nie gelesen.</translation>
+    </message>
+    <message>
+        <source>Drop onto the notch</source>
+        <translation>Auf die Ablage oben ziehen</translation>
+    </message>
+    <message>
+        <source>Drag a link, magnet or .torrent to the top of the screen.</source>
+        <translation>Zieh einen Link, Magnet-Link oder eine .torrent-Datei an den oberen Bildschirmrand.</translation>
+    </message>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>Vexlo bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Vexlo lives in the tray and stays out of the way.</source>
+        <translation>Vexlo wohnt im Systembereich und stört nicht.</translation>
+    </message>
+</context>
+<context>
     <name>Checksum</name>
     <message>
         <source>Could not read the file</source>
@@ -223,6 +465,13 @@
     <message>
         <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
         <translation>Füge die veröffentlichte Prüfsumme ein: nur die Ziffern, „sha256:DIGITS“, eine Zeile von sha256sum („DIGITS  NAME“) oder „SHA256 (NAME) = DIGITS“.</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum::HashError</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Die Datei ließ sich nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -393,6 +642,13 @@
     </message>
 </context>
 <context>
+    <name>ComponentListModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>ComponentManager</name>
     <message>
         <source>Could not download the checksum list</source>
@@ -432,6 +688,81 @@
     </message>
 </context>
 <context>
+    <name>ComponentSection</name>
+    <message>
+        <source>Used for</source>
+        <translation>Wofür</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <translation>Nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <translation>%1-Download</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Installed · %1</source>
+        <translation>Installiert · %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>%1 laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>%1 abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 erneut versuchen</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <translation>≈ %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComponentSpec</name>
     <message>
         <source>Fetches video and audio from supported sites</source>
@@ -440,6 +771,41 @@
     <message>
         <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
         <translation>Fügt Video und Audio für hohe Qualität zusammen, wandelt in MP3/M4A um</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentsPane</name>
+    <message>
+        <source>To keep the installer small, Vexlo ships with only the file and torrent engine. The components below are for video downloads – get them one at a time when you need them, or all at once.</source>
+        <translation>Damit der Installer klein bleibt, bringt Vexlo nur die Engine für Dateien und Torrents mit. Die Komponenten unten sind für Videos – hol sie einzeln, wenn du sie brauchst, oder alle auf einmal.</translation>
+    </message>
+    <message>
+        <source>Download All (%1 MB)</source>
+        <translation>Alle laden (%1 MB)</translation>
+    </message>
+    <message>
+        <source>All components installed</source>
+        <translation>Alle Komponenten installiert</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Wofür</translation>
+    </message>
+    <message>
+        <source>Multi-connection file downloads, torrents, magnets</source>
+        <translation>Dateien mit mehreren Verbindungen, Torrents, Magnet-Links</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Included with the app</source>
+        <translation>In der App enthalten</translation>
+    </message>
+    <message>
+        <source>Components are downloaded from their official release pages, verified by SHA-256 checksum before installing, and stored in %1.</source>
+        <translation>Komponenten kommen von ihren offiziellen Release-Seiten, werden vor der Installation per SHA-256 geprüft und in %1 abgelegt.</translation>
     </message>
 </context>
 <context>
@@ -721,6 +1087,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSettingsModel</name>
+    <message>
+        <source>Uses the Limited speed from the Dashboard (%1).</source>
+        <translation>Nutzt das Tempo „Begrenzt“ aus der Übersicht (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DownloadStatus</name>
     <message>
         <source>Waiting</source>
@@ -761,6 +1134,113 @@
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsPane</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>Downloads nach Dateityp in Unterordner sortieren</translation>
+    </message>
+    <message>
+        <source>Speed &amp; connections</source>
+        <translation>Tempo &amp; Verbindungen</translation>
+    </message>
+    <message>
+        <source>Simultaneous downloads: %1</source>
+        <translation>Gleichzeitige Downloads: %1</translation>
+    </message>
+    <message>
+        <source>Connections per file: %1</source>
+        <translation>Verbindungen pro Datei: %1</translation>
+    </message>
+    <message>
+        <source>Smart speed</source>
+        <translation>Smartes Tempo</translation>
+    </message>
+    <message>
+        <source>Vexlo adjusts itself while downloading: it picks how many downloads run at once from the bandwidth it measures, and holds back uploads so they don’t slow your downloads. It can’t go faster than your connection allows.</source>
+        <translation>Vexlo stellt sich beim Laden selbst ein: Aus der gemessenen Bandbreite wählt es, wie viele Downloads gleichzeitig laufen, und bremst Uploads, damit sie deine Downloads nicht ausbremsen. Schneller als deine Leitung geht es aber nicht.</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Tempolimit</translation>
+    </message>
+    <message>
+        <source>KB/s (0 = unlimited)</source>
+        <translation>KB/s (0 = unbegrenzt)</translation>
+    </message>
+    <message>
+        <source>After downloading</source>
+        <translation>Nach dem Laden</translation>
+    </message>
+    <message>
+        <source>Unpack archives automatically (zip, rar, 7z, tar)</source>
+        <translation>Archive automatisch entpacken (zip, rar, 7z, tar)</translation>
+    </message>
+    <message>
+        <source>Move the archive to the Trash after unpacking</source>
+        <translation>Archiv nach dem Entpacken in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>When all downloads finish</source>
+        <translation>Wenn alle Downloads fertig sind</translation>
+    </message>
+    <message>
+        <source>Applies once, with a 30-second countdown you can cancel, then goes back to “Do nothing”.</source>
+        <translation>Gilt einmal, mit 30 Sekunden Countdown zum Abbrechen, danach wieder „Nichts tun“.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Only download during set hours</source>
+        <translation>Nur zu festen Zeiten laden</translation>
+    </message>
+    <message>
+        <source>Outside these hours new downloads wait as “Scheduled”. Click Resume on a download to start it anyway.</source>
+        <translation>Außerhalb dieser Zeiten warten neue Downloads als „Geplant“. Klick bei einem Download auf „Fortsetzen“, um ihn trotzdem zu starten.</translation>
+    </message>
+    <message>
+        <source>Limit speed during set hours</source>
+        <translation>Zu festen Zeiten Tempo begrenzen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Resume unfinished downloads when Vexlo launches</source>
+        <translation>Unfertige Downloads beim Start von Vexlo fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause when the network drops and resume when it returns</source>
+        <translation>Bei Netzausfall pausieren und danach fortsetzen</translation>
+    </message>
+    <message>
+        <source>Retry on error: %1 times</source>
+        <translation>Bei Fehlern wiederholen: %1-mal</translation>
+    </message>
+    <message>
+        <source>Vexlo saves the progress of every file. After a shutdown, a network drop or quitting the app, downloads continue from where they stopped (if the server supports range requests – most do).</source>
+        <translation>Vexlo merkt sich den Fortschritt jeder Datei. Nach dem Ausschalten, einem Netzausfall oder dem Beenden geht es dort weiter, wo es aufgehört hat (wenn der Server Teilanfragen kann – die meisten können es).</translation>
+    </message>
+    <message>
+        <source>Changes to connections per file apply to new downloads after restarting Vexlo.</source>
+        <translation>Änderungen der Verbindungen pro Datei gelten nach einem Neustart von Vexlo für neue Downloads.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1353,123 @@
     </message>
 </context>
 <context>
+    <name>FolderStep</name>
+    <message>
+        <source>Where downloads go</source>
+        <translation>Wohin die Downloads kommen</translation>
+    </message>
+    <message>
+        <source>Vexlo sorts finished files into folders by type, so you never dig through one big Downloads pile.</source>
+        <translation>Vexlo sortiert fertige Dateien nach Art in Ordner – kein Wühlen mehr in einem großen Download-Haufen.</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>Downloads nach Dateityp in Unterordner sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPane</name>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>Vexlo bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Show task bar icon</source>
+        <translation>Symbol in der Taskleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Notify when a download finishes</source>
+        <translation>Benachrichtigen, wenn ein Download fertig ist</translation>
+    </message>
+    <message>
+        <source>Link capture</source>
+        <translation>Links übernehmen</translation>
+    </message>
+    <message>
+        <source>Drag and drop onto the notch (torrents, magnets, links)</source>
+        <translation>Auf die Ablage oben ziehen (Torrents, Magnet-Links, Links)</translation>
+    </message>
+    <message>
+        <source>Show download progress beside the notch</source>
+        <translation>Fortschritt neben der Ablage oben zeigen</translation>
+    </message>
+    <message>
+        <source>Global shortcut %1: download the link on the clipboard</source>
+        <translation>Globales Tastenkürzel %1: Link aus der Zwischenablage laden</translation>
+    </message>
+    <message>
+        <source>Clipboard capture</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>When you copy a link to a common download format, Vexlo picks it up and starts the download. Links copied inside Vexlo and hidden clipboard items (such as passwords) are ignored.</source>
+        <translation>Kopierst du einen Link zu einem üblichen Download-Format, greift Vexlo ihn auf und startet den Download. In Vexlo kopierte Links und verborgene Einträge der Zwischenablage (etwa Passwörter) bleiben außen vor.</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>Kopierte Links übernehmen</translation>
+    </message>
+    <message>
+        <source>Start downloading right away (off: ask first)</source>
+        <translation>Sofort laden (aus: erst fragen)</translation>
+    </message>
+    <message>
+        <source>Video and music pages</source>
+        <translation>Video- und Musikseiten</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Dateitypen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Restart Vexlo to apply the new language.</source>
+        <translation>Starte Vexlo neu, um die neue Sprache zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Welcome guide</source>
+        <translation>Willkommensrundgang</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Erneut zeigen</translation>
+    </message>
+    <message>
+        <source>Default app</source>
+        <translation>Standard-App</translation>
+    </message>
+    <message>
+        <source>Open magnet links and .torrent files with Vexlo</source>
+        <translation>Magnet-Links und .torrent-Dateien mit Vexlo öffnen</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Als Standard festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsModel</name>
+    <message>
+        <source>Could not set as default: %1</source>
+        <translation>Konnte nicht als Standard festgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Vexlo is now the default app.</source>
+        <translation>Vexlo ist jetzt die Standard-App.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyManager</name>
     <message>
         <source>Link added</source>
@@ -937,12 +1534,35 @@
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>Versuch es mit einem Dateilink, einer Videoseite, einem Magnet-Link oder einer .torrent-Datei</translation>
     </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>Ablegen und laden</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>Loslassen zum Laden</translation>
+    </message>
 </context>
 <context>
     <name>IslandWindow</name>
     <message>
         <source>Vexlo drop zone</source>
         <translation>Vexlo-Ablage</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSheet</name>
+    <message>
+        <source>%1 License</source>
+        <translation>%1-Lizenz</translation>
+    </message>
+    <message>
+        <source>License file</source>
+        <translation>Lizenzdatei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1773,25 @@
     </message>
 </context>
 <context>
+    <name>NativeHostRegistration</name>
+    <message>
+        <source>vexlo-native-host is not installed, so %1 cannot reach Vexlo.</source>
+        <translation>vexlo-native-host ist nicht installiert, daher erreicht %1 Vexlo nicht.</translation>
+    </message>
+    <message>
+        <source>This build of Vexlo lacks the manifest for %1.</source>
+        <translation>Diesem Vexlo-Build fehlt das Manifest für %1.</translation>
+    </message>
+    <message>
+        <source>Could not register Vexlo with %1: %2</source>
+        <translation>Vexlo ließ sich nicht bei %1 registrieren: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove Vexlo from %1: %2</source>
+        <translation>Vexlo ließ sich nicht aus %1 entfernen: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotchDropController</name>
     <message>
         <source>Link not recognized</source>
@@ -1187,6 +1826,75 @@
     </message>
 </context>
 <context>
+    <name>OnboardingModel</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Your browser can’t see it yet</source>
+        <translation>Dein Browser sieht es noch nicht</translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation>Noch nicht eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Enabled in your browser</source>
+        <translation>In deinem Browser aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRail</name>
+    <message>
+        <source>Downloads, handled.</source>
+        <translation>Downloads? Erledigt.</translation>
+    </message>
+    <message>
+        <source>Made by the Vexlo developers</source>
+        <translation>Von den Vexlo-Entwicklern</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vexlo</source>
+        <translation>Vexlo verwenden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
     <name>OpenSource</name>
     <message>
         <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
@@ -1211,6 +1919,72 @@
     <message>
         <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
         <translation>%1 fehlt in diesem Build. Installiere das Paket, aus dem es stammt, und baue Vexlo neu.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourceModel</name>
+    <message>
+        <source>%1 (not downloaded)</source>
+        <translation>%1 (nicht geladen)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourcePane</name>
+    <message>
+        <source>Vexlo uses the open-source software below, run as separate programs. To keep the installer small the source code is not bundled – download each one or all of them here, matching the exact versions on this computer. Files are saved to Documents/Vexlo/Archives.</source>
+        <translation>Vexlo nutzt die Open-Source-Software unten als eigene Programme. Damit der Installer klein bleibt, liegt der Quellcode nicht bei – lade hier einzelne oder alle Pakete, passend zu den Versionen auf diesem Computer. Die Dateien landen in Documents/Vexlo/Archives.</translation>
+    </message>
+    <message>
+        <source>Download All Source Code</source>
+        <translation>Gesamten Quellcode laden</translation>
+    </message>
+    <message>
+        <source>GPL</source>
+        <translation>GPL</translation>
+    </message>
+    <message>
+        <source>bundled</source>
+        <translation>mitgeliefert</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Wofür</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>Lizenz ansehen</translation>
+    </message>
+    <message>
+        <source>View the %1 license</source>
+        <translation>Lizenz von %1 ansehen</translation>
+    </message>
+    <message>
+        <source>Project Page</source>
+        <translation>Projektseite</translation>
+    </message>
+    <message>
+        <source>%1 project page</source>
+        <translation>Projektseite von %1</translation>
+    </message>
+    <message>
+        <source>Download Source %1</source>
+        <translation>Quellcode von %1 laden</translation>
+    </message>
+    <message>
+        <source>Source on Project Site</source>
+        <translation>Quellcode auf der Projektseite</translation>
+    </message>
+    <message>
+        <source>Build info:</source>
+        <translation>Build-Infos:</translation>
+    </message>
+    <message>
+        <source>Written offer: anyone may ask us at vexlo@ombrel.com for the source code of these programs by e-mail, or with questions about their licences. This offer is valid for at least 3 years from the day you received this version of Vexlo.</source>
+        <translation>Schriftliches Angebot: Jede Person kann uns unter vexlo@ombrel.com per E-Mail um den Quellcode dieser Programme bitten oder Fragen zu ihren Lizenzen stellen. Das Angebot gilt mindestens 3 Jahre ab dem Tag, an dem du diese Version von Vexlo erhalten hast.</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2234,55 @@
     </message>
 </context>
 <context>
+    <name>SettingsActions</name>
+    <message>
+        <source>Choose the Download Folder</source>
+        <translation>Download-Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings sections</source>
+        <translation>Bereiche der Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowModel</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Open Source</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Add Link (Ctrl+N)</source>
@@ -1685,6 +2508,63 @@
     </message>
 </context>
 <context>
+    <name>TimePicker</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRangeRow</name>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentPane</name>
+    <message>
+        <source>Seed</source>
+        <translation>Seeden</translation>
+    </message>
+    <message>
+        <source>Keep seeding after a download finishes</source>
+        <translation>Nach dem Download weiter seeden</translation>
+    </message>
+    <message>
+        <source>Stop seeding at ratio</source>
+        <translation>Seeden beenden bei Verhältnis</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Enable DHT (find peers without a tracker)</source>
+        <translation>DHT aktivieren (Peers ohne Tracker finden)</translation>
+    </message>
+    <message>
+        <source>BitTorrent port</source>
+        <translation>BitTorrent-Port</translation>
+    </message>
+    <message>
+        <source>Drag a .torrent file or magnet link onto the notch to start downloading.</source>
+        <translation>Zieh eine .torrent-Datei oder einen Magnet-Link auf die Ablage oben, um den Download zu starten.</translation>
+    </message>
+    <message>
+        <source>Changes in this section apply after restarting Vexlo.</source>
+        <translation>Änderungen hier gelten nach einem Neustart von Vexlo.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterController</name>
     <message>
         <source>Updates are off in test builds</source>
@@ -1746,6 +2626,53 @@
     </message>
 </context>
 <context>
+    <name>VideoPane</name>
+    <message>
+        <source>Defaults</source>
+        <translation>Standards</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Download subtitles (embedded in the video)</source>
+        <translation>Untertitel laden (ins Video eingebettet)</translation>
+    </message>
+    <message>
+        <source>Ask for quality on the notch when a video link is captured</source>
+        <translation>Bei erkannten Videolinks oben nach der Qualität fragen</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Use login cookies from</source>
+        <translation>Anmelde-Cookies aus</translation>
+    </message>
+    <message>
+        <source>Needed for private or age-restricted videos and for posts that require login.</source>
+        <translation>Nötig für private oder altersbeschränkte Videos und für Beiträge, die eine Anmeldung verlangen.</translation>
+    </message>
+    <message>
+        <source>Video engine (yt-dlp)</source>
+        <translation>Video-Engine (yt-dlp)</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp automatically every day</source>
+        <translation>yt-dlp täglich automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp Now</source>
+        <translation>yt-dlp jetzt aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>VideoQuality</name>
     <message>
         <source>Best (any codec)</source>
@@ -1782,6 +2709,68 @@
     <message>
         <source>Audio only – M4A</source>
         <translation>Nur Audio – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsModel</name>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Update failed: this yt-dlp comes with the system; update it with its package manager, or get Vexlo&apos;s own copy under Components.</source>
+        <translation>Update fehlgeschlagen: Dieses yt-dlp gehört zum System. Aktualisiere es über die Paketverwaltung oder hol dir unter „Komponenten“ die eigene Kopie von Vexlo.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>Willkommen bei Vexlo</translation>
+    </message>
+    <message>
+        <source>One small app for every download on your computer. Setup takes about a minute.</source>
+        <translation>Eine kleine App für jeden Download auf deinem Computer. Die Einrichtung dauert etwa eine Minute.</translation>
+    </message>
+    <message>
+        <source>Fast, resumable downloads</source>
+        <translation>Schnelle Downloads, die weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Multi-connection downloads that pick up where they left off.</source>
+        <translation>Mehrere Verbindungen gleichzeitig – und es geht dort weiter, wo es aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>Video and music</source>
+        <translation>Videos und Musik</translation>
+    </message>
+    <message>
+        <source>Save videos and audio from supported sites, up to 4K.</source>
+        <translation>Videos und Audio von unterstützten Seiten speichern, bis 4K.</translation>
+    </message>
+    <message>
+        <source>Torrents and magnets</source>
+        <translation>Torrents und Magnet-Links</translation>
+    </message>
+    <message>
+        <source>Drop a .torrent or magnet link on the notch and it starts.</source>
+        <translation>Leg eine .torrent-Datei oder einen Magnet-Link auf die Ablage oben, und es geht los.</translation>
+    </message>
+    <message>
+        <source>Tidy by default</source>
+        <translation>Von Haus aus ordentlich</translation>
+    </message>
+    <message>
+        <source>Finished files are sorted into folders by type.</source>
+        <translation>Fertige Dateien werden nach Art in Ordner sortiert.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutModel</name>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>Exporter le diagnostic</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>Archives ZIP (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPane</name>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Send diagnostics</source>
+        <translation>Envoyer le diagnostic</translation>
+    </message>
+    <message>
+        <source>Saves a .zip with Vexlo’s log and a summary of its settings, to attach to an e-mail to vexlo@ombrel.com. Cookies and link tokens are left out.</source>
+        <translation>Enregistre un .zip avec le journal de Vexlo et un résumé de ses réglages, à joindre à un e-mail pour vexlo@ombrel.com. Les cookies et jetons des liens sont exclus.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Exporter le diagnostic</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Télécharger les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher les mises à jour maintenant</translation>
+    </message>
+    <message>
+        <source>Last checked: %1</source>
+        <translation>Dernière vérification : %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Vexlo runs aria2 (GPLv2), yt-dlp (Unlicense) and FFmpeg (LGPL/GPL) as separate programs. Their source code is available under “Open Source”.</source>
+        <translation>Vexlo exécute aria2 (GPLv2), yt-dlp (Unlicense) et FFmpeg (LGPL/GPL) comme programmes séparés. Leur code source est disponible dans « Open source ».</translation>
+    </message>
+</context>
+<context>
     <name>ActiveTasksCard</name>
     <message>
         <source>ACTIVE TASKS</source>
@@ -167,6 +233,182 @@
     </message>
 </context>
 <context>
+    <name>BrowserStep</name>
+    <message>
+        <source>Turn on the browser extension</source>
+        <translation>Activez l’extension du navigateur</translation>
+    </message>
+    <message>
+        <source>With the extension on, clicking a download link in your browser sends it straight to Vexlo.</source>
+        <translation>Avec l’extension, un clic sur un lien de téléchargement dans le navigateur l’envoie directement à Vexlo.</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>Vexlo for your browser</source>
+        <translation>Vexlo pour votre navigateur</translation>
+    </message>
+    <message>
+        <source>Click “Open Browser Settings”.</source>
+        <translation>Cliquez sur « Ouvrir les réglages des navigateurs ».</translation>
+    </message>
+    <message>
+        <source>Click “Install” beside your browser.</source>
+        <translation>Cliquez sur « Installer » à côté de votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Load the extension from the folder Vexlo shows you.</source>
+        <translation>Chargez l’extension depuis le dossier que Vexlo vous montre.</translation>
+    </message>
+    <message>
+        <source>Open Browser Settings</source>
+        <translation>Ouvrir les réglages des navigateurs</translation>
+    </message>
+    <message>
+        <source>Using another browser? You can add its extension later in Settings ▸ Browsers.</source>
+        <translation>Un autre navigateur ? Ajoutez son extension plus tard dans Réglages ▸ Navigateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersModel</name>
+    <message>
+        <source>Not running</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Listening on 127.0.0.1:%1</source>
+        <translation>À l’écoute sur 127.0.0.1:%1</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>%1 can’t see it yet</source>
+        <translation>%1 ne le voit pas encore</translation>
+    </message>
+    <message>
+        <source>Not turned on in %1 yet</source>
+        <translation>Pas encore activée dans %1</translation>
+    </message>
+    <message>
+        <source>Enabled in %1</source>
+        <translation>Activée dans %1</translation>
+    </message>
+    <message>
+        <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
+        <translation>Impossible de copier l’extension dans le dossier de données de Vexlo.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersPane</name>
+    <message>
+        <source>Capture downloads from browsers</source>
+        <translation>Récupérer les téléchargements des navigateurs</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Browser extension</source>
+        <translation>Extension de navigateur</translation>
+    </message>
+    <message>
+        <source>If clicking a download link does nothing: make sure the Vexlo extension is turned on and allowed on every website, then reload the page. Hold Alt while clicking to download with the browser instead.</source>
+        <translation>Si un clic sur un lien ne fait rien : vérifiez que l’extension Vexlo est activée et autorisée sur tous les sites, puis rechargez la page. Maintenez Alt en cliquant pour télécharger avec le navigateur.</translation>
+    </message>
+    <message>
+        <source>The extension hands downloads to Vexlo, and a small helper program lets it start Vexlo when it is not running. Register the helper with each browser you use.</source>
+        <translation>L’extension confie les téléchargements à Vexlo, et un petit programme d’aide peut lancer Vexlo s’il n’est pas ouvert. Enregistrez ce programme auprès de chaque navigateur utilisé.</translation>
+    </message>
+    <message>
+        <source>Not run yet</source>
+        <translation>Pas encore lancé</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>Retirer de %1</translation>
+    </message>
+    <message>
+        <source>Install for %1</source>
+        <translation>Installer pour %1</translation>
+    </message>
+    <message>
+        <source>Load the extension: Chromium, Chrome, Brave, Vivaldi, Firefox</source>
+        <translation>Charger l’extension : Chromium, Chrome, Brave, Vivaldi, Firefox</translation>
+    </message>
+    <message>
+        <source>1. Click “Show Extension Folder” below.
+2. Open the browser’s extensions page (chrome://extensions, brave://extensions or vivaldi://extensions) and turn on Developer mode.
+3. Click “Load unpacked” and choose that folder.
+In Firefox, open about:debugging, choose This Firefox, click “Load Temporary Add-on…” and choose manifest.json in that folder.
+(After the official release the extension can be installed from the Chrome Web Store.)</source>
+        <translation>1. Cliquez sur « Afficher le dossier de l’extension » ci-dessous.
+2. Ouvrez la page des extensions du navigateur (chrome://extensions, brave://extensions ou vivaldi://extensions) et activez le mode développeur.
+3. Cliquez sur « Charger l’extension non empaquetée » et choisissez ce dossier.
+Dans Firefox, ouvrez about:debugging, choisissez « Ce Firefox », cliquez sur « Charger un module complémentaire temporaire… » et choisissez manifest.json dans ce dossier.
+(Après la sortie officielle, l’extension pourra s’installer depuis le Chrome Web Store.)</translation>
+    </message>
+    <message>
+        <source>Show Extension Folder</source>
+        <translation>Afficher le dossier de l’extension</translation>
+    </message>
+    <message>
+        <source>Open Chrome Web Store</source>
+        <translation>Ouvrir le Chrome Web Store</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureStep</name>
+    <message>
+        <source>Grab links without thinking</source>
+        <translation>Attrapez les liens sans y penser</translation>
+    </message>
+    <message>
+        <source>Vexlo can pick up downloads on its own. You can change any of this later in Settings.</source>
+        <translation>Vexlo peut récupérer les téléchargements tout seul. Tout cela se change plus tard dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>Déposez pour télécharger</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>Récupérer les liens copiés</translation>
+    </message>
+    <message>
+        <source>Copy a download or video link and Vexlo starts it. Passwords are never read.</source>
+        <translation>Copiez un lien de téléchargement ou de vidéo et Vexlo s’en charge. Les mots de passe ne sont jamais lus.</translation>
+    </message>
+    <message>
+        <source>Drop onto the notch</source>
+        <translation>Déposer en haut de l’écran</translation>
+    </message>
+    <message>
+        <source>Drag a link, magnet or .torrent to the top of the screen.</source>
+        <translation>Glissez un lien, un magnet ou un .torrent vers le haut de l’écran.</translation>
+    </message>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>Ouvrir Vexlo à la connexion</translation>
+    </message>
+    <message>
+        <source>Vexlo lives in the tray and stays out of the way.</source>
+        <translation>Vexlo se loge dans la zone de notification et se fait discret.</translation>
+    </message>
+</context>
+<context>
     <name>Checksum</name>
     <message>
         <source>Could not read the file</source>
@@ -223,6 +465,13 @@
     <message>
         <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
         <translation>Collez la somme publiée pour ce fichier : ses chiffres, « sha256:DIGITS », une ligne de sha256sum (« DIGITS  NAME ») ou « SHA256 (NAME) = DIGITS ».</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum::HashError</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Impossible de lire le fichier</translation>
     </message>
 </context>
 <context>
@@ -393,6 +642,13 @@
     </message>
 </context>
 <context>
+    <name>ComponentListModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>ComponentManager</name>
     <message>
         <source>Could not download the checksum list</source>
@@ -432,6 +688,81 @@
     </message>
 </context>
 <context>
+    <name>ComponentSection</name>
+    <message>
+        <source>Used for</source>
+        <translation>Sert à</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <translation>Non téléchargé</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Installed · %1</source>
+        <translation>Installé · %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Télécharger %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Mettre à jour %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Réessayer %1</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <translation>≈ %1 Mo</translation>
+    </message>
+</context>
+<context>
     <name>ComponentSpec</name>
     <message>
         <source>Fetches video and audio from supported sites</source>
@@ -440,6 +771,41 @@
     <message>
         <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
         <translation>Assemble vidéo et audio pour la haute qualité, convertit en MP3/M4A</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentsPane</name>
+    <message>
+        <source>To keep the installer small, Vexlo ships with only the file and torrent engine. The components below are for video downloads – get them one at a time when you need them, or all at once.</source>
+        <translation>Pour garder un installateur léger, Vexlo n’embarque que le moteur de fichiers et de torrents. Les composants ci-dessous servent aux vidéos – récupérez-les un par un au besoin, ou tous d’un coup.</translation>
+    </message>
+    <message>
+        <source>Download All (%1 MB)</source>
+        <translation>Tout télécharger (%1 Mo)</translation>
+    </message>
+    <message>
+        <source>All components installed</source>
+        <translation>Tous les composants sont installés</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Sert à</translation>
+    </message>
+    <message>
+        <source>Multi-connection file downloads, torrents, magnets</source>
+        <translation>Fichiers en multiconnexion, torrents, magnets</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Included with the app</source>
+        <translation>Fourni avec l’application</translation>
+    </message>
+    <message>
+        <source>Components are downloaded from their official release pages, verified by SHA-256 checksum before installing, and stored in %1.</source>
+        <translation>Les composants viennent de leurs pages de publication officielles, sont vérifiés par SHA-256 avant installation et rangés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -721,6 +1087,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSettingsModel</name>
+    <message>
+        <source>Uses the Limited speed from the Dashboard (%1).</source>
+        <translation>Utilise la vitesse « Limité » du tableau de bord (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DownloadStatus</name>
     <message>
         <source>Waiting</source>
@@ -761,6 +1134,113 @@
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsPane</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>Ranger les téléchargements par type dans des sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Speed &amp; connections</source>
+        <translation>Vitesse et connexions</translation>
+    </message>
+    <message>
+        <source>Simultaneous downloads: %1</source>
+        <translation>Téléchargements simultanés : %1</translation>
+    </message>
+    <message>
+        <source>Connections per file: %1</source>
+        <translation>Connexions par fichier : %1</translation>
+    </message>
+    <message>
+        <source>Smart speed</source>
+        <translation>Vitesse intelligente</translation>
+    </message>
+    <message>
+        <source>Vexlo adjusts itself while downloading: it picks how many downloads run at once from the bandwidth it measures, and holds back uploads so they don’t slow your downloads. It can’t go faster than your connection allows.</source>
+        <translation>Vexlo s’ajuste pendant les téléchargements : il choisit combien en lancer à la fois selon la bande passante mesurée, et freine les envois pour ne pas ralentir vos téléchargements. Il ne peut pas dépasser votre connexion.</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite de vitesse</translation>
+    </message>
+    <message>
+        <source>KB/s (0 = unlimited)</source>
+        <translation>Ko/s (0 = illimité)</translation>
+    </message>
+    <message>
+        <source>After downloading</source>
+        <translation>Après le téléchargement</translation>
+    </message>
+    <message>
+        <source>Unpack archives automatically (zip, rar, 7z, tar)</source>
+        <translation>Décompresser les archives automatiquement (zip, rar, 7z, tar)</translation>
+    </message>
+    <message>
+        <source>Move the archive to the Trash after unpacking</source>
+        <translation>Mettre l’archive à la corbeille après décompression</translation>
+    </message>
+    <message>
+        <source>When all downloads finish</source>
+        <translation>Quand tout est téléchargé</translation>
+    </message>
+    <message>
+        <source>Applies once, with a 30-second countdown you can cancel, then goes back to “Do nothing”.</source>
+        <translation>S’applique une fois, après un compte à rebours de 30 secondes annulable, puis revient à « Ne rien faire ».</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Only download during set hours</source>
+        <translation>Télécharger seulement aux heures choisies</translation>
+    </message>
+    <message>
+        <source>Outside these hours new downloads wait as “Scheduled”. Click Resume on a download to start it anyway.</source>
+        <translation>En dehors de ces heures, les nouveaux téléchargements attendent en « Programmé ». Cliquez sur Reprendre pour en lancer un quand même.</translation>
+    </message>
+    <message>
+        <source>Limit speed during set hours</source>
+        <translation>Limiter la vitesse aux heures choisies</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Resume unfinished downloads when Vexlo launches</source>
+        <translation>Reprendre les téléchargements inachevés au lancement de Vexlo</translation>
+    </message>
+    <message>
+        <source>Pause when the network drops and resume when it returns</source>
+        <translation>Mettre en pause quand le réseau tombe et reprendre à son retour</translation>
+    </message>
+    <message>
+        <source>Retry on error: %1 times</source>
+        <translation>Réessayer en cas d’erreur : %1 fois</translation>
+    </message>
+    <message>
+        <source>Vexlo saves the progress of every file. After a shutdown, a network drop or quitting the app, downloads continue from where they stopped (if the server supports range requests – most do).</source>
+        <translation>Vexlo enregistre la progression de chaque fichier. Après un arrêt, une coupure réseau ou la fermeture de l’application, les téléchargements reprennent là où ils s’étaient arrêtés (si le serveur accepte les requêtes partielles – la plupart le font).</translation>
+    </message>
+    <message>
+        <source>Changes to connections per file apply to new downloads after restarting Vexlo.</source>
+        <translation>Le nombre de connexions par fichier s’applique aux nouveaux téléchargements après un redémarrage de Vexlo.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1353,123 @@
     </message>
 </context>
 <context>
+    <name>FolderStep</name>
+    <message>
+        <source>Where downloads go</source>
+        <translation>Où vont les téléchargements</translation>
+    </message>
+    <message>
+        <source>Vexlo sorts finished files into folders by type, so you never dig through one big Downloads pile.</source>
+        <translation>Vexlo range les fichiers terminés par type : fini de fouiller dans un grand tas de téléchargements.</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>Ranger les téléchargements par type dans des sous-dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPane</name>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>Ouvrir Vexlo à la connexion</translation>
+    </message>
+    <message>
+        <source>Show task bar icon</source>
+        <translation>Afficher l’icône dans la barre des tâches</translation>
+    </message>
+    <message>
+        <source>Notify when a download finishes</source>
+        <translation>Prévenir à la fin d’un téléchargement</translation>
+    </message>
+    <message>
+        <source>Link capture</source>
+        <translation>Capture des liens</translation>
+    </message>
+    <message>
+        <source>Drag and drop onto the notch (torrents, magnets, links)</source>
+        <translation>Glisser-déposer en haut de l’écran (torrents, magnets, liens)</translation>
+    </message>
+    <message>
+        <source>Show download progress beside the notch</source>
+        <translation>Afficher la progression en haut de l’écran</translation>
+    </message>
+    <message>
+        <source>Global shortcut %1: download the link on the clipboard</source>
+        <translation>Raccourci global %1 : télécharger le lien du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Clipboard capture</source>
+        <translation>Capture du presse-papiers</translation>
+    </message>
+    <message>
+        <source>When you copy a link to a common download format, Vexlo picks it up and starts the download. Links copied inside Vexlo and hidden clipboard items (such as passwords) are ignored.</source>
+        <translation>Quand vous copiez un lien vers un format de téléchargement courant, Vexlo le récupère et lance le téléchargement. Les liens copiés dans Vexlo et les éléments masqués du presse-papiers (comme les mots de passe) sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>Récupérer les liens copiés</translation>
+    </message>
+    <message>
+        <source>Start downloading right away (off: ask first)</source>
+        <translation>Lancer tout de suite (désactivé : demander d’abord)</translation>
+    </message>
+    <message>
+        <source>Video and music pages</source>
+        <translation>Pages de vidéo et de musique</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Types de fichiers</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Restart Vexlo to apply the new language.</source>
+        <translation>Redémarrez Vexlo pour appliquer la nouvelle langue.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Welcome guide</source>
+        <translation>Guide de bienvenue</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Default app</source>
+        <translation>Application par défaut</translation>
+    </message>
+    <message>
+        <source>Open magnet links and .torrent files with Vexlo</source>
+        <translation>Ouvrir les liens magnet et les fichiers .torrent avec Vexlo</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Définir par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsModel</name>
+    <message>
+        <source>Could not set as default: %1</source>
+        <translation>Impossible de définir par défaut : %1</translation>
+    </message>
+    <message>
+        <source>Vexlo is now the default app.</source>
+        <translation>Vexlo est maintenant l’application par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyManager</name>
     <message>
         <source>Link added</source>
@@ -937,12 +1534,35 @@
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>Essayez un lien de fichier, une page vidéo, un magnet ou un .torrent</translation>
     </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>Déposez pour télécharger</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>Relâchez pour télécharger</translation>
+    </message>
 </context>
 <context>
     <name>IslandWindow</name>
     <message>
         <source>Vexlo drop zone</source>
         <translation>Zone de dépôt Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSheet</name>
+    <message>
+        <source>%1 License</source>
+        <translation>Licence %1</translation>
+    </message>
+    <message>
+        <source>License file</source>
+        <translation>Fichier de licence</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1773,25 @@
     </message>
 </context>
 <context>
+    <name>NativeHostRegistration</name>
+    <message>
+        <source>vexlo-native-host is not installed, so %1 cannot reach Vexlo.</source>
+        <translation>vexlo-native-host n’est pas installé : %1 ne peut pas joindre Vexlo.</translation>
+    </message>
+    <message>
+        <source>This build of Vexlo lacks the manifest for %1.</source>
+        <translation>Cette version de Vexlo n’a pas le manifeste pour %1.</translation>
+    </message>
+    <message>
+        <source>Could not register Vexlo with %1: %2</source>
+        <translation>Impossible d’enregistrer Vexlo auprès de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not remove Vexlo from %1: %2</source>
+        <translation>Impossible de retirer Vexlo de %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>NotchDropController</name>
     <message>
         <source>Link not recognized</source>
@@ -1187,6 +1826,75 @@
     </message>
 </context>
 <context>
+    <name>OnboardingModel</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Your browser can’t see it yet</source>
+        <translation>Votre navigateur ne le voit pas encore</translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation>Pas encore activée</translation>
+    </message>
+    <message>
+        <source>Enabled in your browser</source>
+        <translation>Activée dans votre navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRail</name>
+    <message>
+        <source>Downloads, handled.</source>
+        <translation>Les téléchargements, c’est réglé.</translation>
+    </message>
+    <message>
+        <source>Made by the Vexlo developers</source>
+        <translation>Conçu par les développeurs de Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navigateurs</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vexlo</source>
+        <translation>Commencer avec Vexlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
     <name>OpenSource</name>
     <message>
         <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
@@ -1211,6 +1919,72 @@
     <message>
         <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
         <translation>%1 manque dans cette version. Installez le paquet qui le fournit et recompilez Vexlo.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourceModel</name>
+    <message>
+        <source>%1 (not downloaded)</source>
+        <translation>%1 (non téléchargé)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourcePane</name>
+    <message>
+        <source>Vexlo uses the open-source software below, run as separate programs. To keep the installer small the source code is not bundled – download each one or all of them here, matching the exact versions on this computer. Files are saved to Documents/Vexlo/Archives.</source>
+        <translation>Vexlo utilise les logiciels libres ci-dessous, lancés comme programmes séparés. Pour garder un installateur léger, leur code source n’est pas inclus : téléchargez-le ici, un par un ou tout d’un coup, dans les versions exactes de cet ordinateur. Les fichiers sont enregistrés dans Documents/Vexlo/Archives.</translation>
+    </message>
+    <message>
+        <source>Download All Source Code</source>
+        <translation>Télécharger tout le code source</translation>
+    </message>
+    <message>
+        <source>GPL</source>
+        <translation>GPL</translation>
+    </message>
+    <message>
+        <source>bundled</source>
+        <translation>inclus</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Sert à</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>Voir la licence</translation>
+    </message>
+    <message>
+        <source>View the %1 license</source>
+        <translation>Voir la licence de %1</translation>
+    </message>
+    <message>
+        <source>Project Page</source>
+        <translation>Page du projet</translation>
+    </message>
+    <message>
+        <source>%1 project page</source>
+        <translation>Page du projet %1</translation>
+    </message>
+    <message>
+        <source>Download Source %1</source>
+        <translation>Télécharger le code source de %1</translation>
+    </message>
+    <message>
+        <source>Source on Project Site</source>
+        <translation>Code source sur le site du projet</translation>
+    </message>
+    <message>
+        <source>Build info:</source>
+        <translation>Infos de compilation :</translation>
+    </message>
+    <message>
+        <source>Written offer: anyone may ask us at vexlo@ombrel.com for the source code of these programs by e-mail, or with questions about their licences. This offer is valid for at least 3 years from the day you received this version of Vexlo.</source>
+        <translation>Offre écrite : toute personne peut nous demander par e-mail à vexlo@ombrel.com le code source de ces programmes, ou poser des questions sur leurs licences. Cette offre est valable au moins 3 ans à compter du jour où vous avez reçu cette version de Vexlo.</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +2234,55 @@
     </message>
 </context>
 <context>
+    <name>SettingsActions</name>
+    <message>
+        <source>Choose the Download Folder</source>
+        <translation>Choisir le dossier de téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings sections</source>
+        <translation>Sections des réglages</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowModel</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navigateurs</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Open source</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Add Link (Ctrl+N)</source>
@@ -1685,6 +2508,63 @@
     </message>
 </context>
 <context>
+    <name>TimePicker</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRangeRow</name>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentPane</name>
+    <message>
+        <source>Seed</source>
+        <translation>Partage</translation>
+    </message>
+    <message>
+        <source>Keep seeding after a download finishes</source>
+        <translation>Continuer à partager après le téléchargement</translation>
+    </message>
+    <message>
+        <source>Stop seeding at ratio</source>
+        <translation>Arrêter le partage au ratio</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Enable DHT (find peers without a tracker)</source>
+        <translation>Activer le DHT (trouver des pairs sans tracker)</translation>
+    </message>
+    <message>
+        <source>BitTorrent port</source>
+        <translation>Port BitTorrent</translation>
+    </message>
+    <message>
+        <source>Drag a .torrent file or magnet link onto the notch to start downloading.</source>
+        <translation>Glissez un fichier .torrent ou un lien magnet en haut de l’écran pour lancer le téléchargement.</translation>
+    </message>
+    <message>
+        <source>Changes in this section apply after restarting Vexlo.</source>
+        <translation>Ces changements s’appliquent au prochain démarrage de Vexlo.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterController</name>
     <message>
         <source>Updates are off in test builds</source>
@@ -1746,6 +2626,53 @@
     </message>
 </context>
 <context>
+    <name>VideoPane</name>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Download subtitles (embedded in the video)</source>
+        <translation>Télécharger les sous-titres (intégrés à la vidéo)</translation>
+    </message>
+    <message>
+        <source>Ask for quality on the notch when a video link is captured</source>
+        <translation>Demander la qualité en haut de l’écran quand un lien vidéo est capturé</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Use login cookies from</source>
+        <translation>Utiliser les cookies de connexion de</translation>
+    </message>
+    <message>
+        <source>Needed for private or age-restricted videos and for posts that require login.</source>
+        <translation>Nécessaire pour les vidéos privées ou soumises à un âge minimum, et pour les publications qui demandent une connexion.</translation>
+    </message>
+    <message>
+        <source>Video engine (yt-dlp)</source>
+        <translation>Moteur vidéo (yt-dlp)</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp automatically every day</source>
+        <translation>Mettre à jour yt-dlp automatiquement chaque jour</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp Now</source>
+        <translation>Mettre à jour yt-dlp maintenant</translation>
+    </message>
+</context>
+<context>
     <name>VideoQuality</name>
     <message>
         <source>Best (any codec)</source>
@@ -1782,6 +2709,68 @@
     <message>
         <source>Audio only – M4A</source>
         <translation>Audio seul – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsModel</name>
+    <message>
+        <source>not installed</source>
+        <translation>non installé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update failed: this yt-dlp comes with the system; update it with its package manager, or get Vexlo&apos;s own copy under Components.</source>
+        <translation>Échec de la mise à jour : ce yt-dlp vient du système ; mettez-le à jour avec le gestionnaire de paquets, ou prenez la copie de Vexlo dans Composants.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>Bienvenue dans Vexlo</translation>
+    </message>
+    <message>
+        <source>One small app for every download on your computer. Setup takes about a minute.</source>
+        <translation>Une petite application pour tous les téléchargements de votre ordinateur. La configuration prend environ une minute.</translation>
+    </message>
+    <message>
+        <source>Fast, resumable downloads</source>
+        <translation>Des téléchargements rapides et reprenables</translation>
+    </message>
+    <message>
+        <source>Multi-connection downloads that pick up where they left off.</source>
+        <translation>Plusieurs connexions, et la reprise là où ça s’était arrêté.</translation>
+    </message>
+    <message>
+        <source>Video and music</source>
+        <translation>Vidéo et musique</translation>
+    </message>
+    <message>
+        <source>Save videos and audio from supported sites, up to 4K.</source>
+        <translation>Enregistrez vidéos et audio des sites pris en charge, jusqu’en 4K.</translation>
+    </message>
+    <message>
+        <source>Torrents and magnets</source>
+        <translation>Torrents et magnets</translation>
+    </message>
+    <message>
+        <source>Drop a .torrent or magnet link on the notch and it starts.</source>
+        <translation>Déposez un .torrent ou un lien magnet en haut de l’écran et c’est parti.</translation>
+    </message>
+    <message>
+        <source>Tidy by default</source>
+        <translation>Bien rangé d’office</translation>
+    </message>
+    <message>
+        <source>Finished files are sorted into folders by type.</source>
+        <translation>Les fichiers terminés sont rangés par type dans des dossiers.</translation>
     </message>
 </context>
 <context>

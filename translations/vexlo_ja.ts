@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutModel</name>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>診断情報を書き出す</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>ZIP アーカイブ (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPane</name>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Send diagnostics</source>
+        <translation>診断情報を送る</translation>
+    </message>
+    <message>
+        <source>Saves a .zip with Vexlo’s log and a summary of its settings, to attach to an e-mail to vexlo@ombrel.com. Cookies and link tokens are left out.</source>
+        <translation>Vexlo のログと設定の概要を .zip に保存します。vexlo@ombrel.com へのメールに添付してください。Cookie やリンクのトークンは含まれません。</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出す…</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>診断情報を書き出す</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>アップデートを自動で確認</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>アップデートを自動でダウンロード</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐアップデートを確認</translation>
+    </message>
+    <message>
+        <source>Last checked: %1</source>
+        <translation>最終確認: %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Vexlo runs aria2 (GPLv2), yt-dlp (Unlicense) and FFmpeg (LGPL/GPL) as separate programs. Their source code is available under “Open Source”.</source>
+        <translation>Vexlo は aria2 (GPLv2)、yt-dlp (Unlicense)、FFmpeg (LGPL/GPL) を別々のプログラムとして実行します。ソースコードは「オープンソース」から入手できます。</translation>
+    </message>
+</context>
+<context>
     <name>ActiveTasksCard</name>
     <message>
         <source>ACTIVE TASKS</source>
@@ -164,6 +230,182 @@
     </message>
 </context>
 <context>
+    <name>BrowserStep</name>
+    <message>
+        <source>Turn on the browser extension</source>
+        <translation>ブラウザ拡張機能をオンにする</translation>
+    </message>
+    <message>
+        <source>With the extension on, clicking a download link in your browser sends it straight to Vexlo.</source>
+        <translation>拡張機能をオンにすると、ブラウザでダウンロードリンクをクリックするだけで Vexlo に送られます。</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>拡張機能</translation>
+    </message>
+    <message>
+        <source>Vexlo for your browser</source>
+        <translation>ブラウザ用 Vexlo</translation>
+    </message>
+    <message>
+        <source>Click “Open Browser Settings”.</source>
+        <translation>「ブラウザ設定を開く」をクリックします。</translation>
+    </message>
+    <message>
+        <source>Click “Install” beside your browser.</source>
+        <translation>お使いのブラウザの横にある「インストール」をクリックします。</translation>
+    </message>
+    <message>
+        <source>Load the extension from the folder Vexlo shows you.</source>
+        <translation>Vexlo が表示するフォルダから拡張機能を読み込みます。</translation>
+    </message>
+    <message>
+        <source>Open Browser Settings</source>
+        <translation>ブラウザ設定を開く</translation>
+    </message>
+    <message>
+        <source>Using another browser? You can add its extension later in Settings ▸ Browsers.</source>
+        <translation>別のブラウザをお使いですか？あとで「設定 ▸ ブラウザ」から拡張機能を追加できます。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersModel</name>
+    <message>
+        <source>Not running</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Listening on 127.0.0.1:%1</source>
+        <translation>127.0.0.1:%1 で待機中</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>%1 can’t see it yet</source>
+        <translation>%1 からはまだ見えません</translation>
+    </message>
+    <message>
+        <source>Not turned on in %1 yet</source>
+        <translation>%1 ではまだオンになっていません</translation>
+    </message>
+    <message>
+        <source>Enabled in %1</source>
+        <translation>%1 で有効</translation>
+    </message>
+    <message>
+        <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
+        <translation>拡張機能を Vexlo のデータフォルダにコピーできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersPane</name>
+    <message>
+        <source>Capture downloads from browsers</source>
+        <translation>ブラウザのダウンロードを取り込む</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Browser extension</source>
+        <translation>ブラウザ拡張機能</translation>
+    </message>
+    <message>
+        <source>If clicking a download link does nothing: make sure the Vexlo extension is turned on and allowed on every website, then reload the page. Hold Alt while clicking to download with the browser instead.</source>
+        <translation>ダウンロードリンクをクリックしても何も起きない場合は、Vexlo 拡張機能がオンになっていて、すべてのサイトで許可されているか確認し、ページを再読み込みしてください。Alt を押しながらクリックするとブラウザでダウンロードします。</translation>
+    </message>
+    <message>
+        <source>The extension hands downloads to Vexlo, and a small helper program lets it start Vexlo when it is not running. Register the helper with each browser you use.</source>
+        <translation>拡張機能はダウンロードを Vexlo に渡し、小さなヘルパープログラムが Vexlo が動いていないときに起動します。使うブラウザごとにヘルパーを登録してください。</translation>
+    </message>
+    <message>
+        <source>Not run yet</source>
+        <translation>まだ実行されていません</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>%1 から削除</translation>
+    </message>
+    <message>
+        <source>Install for %1</source>
+        <translation>%1 にインストール</translation>
+    </message>
+    <message>
+        <source>Load the extension: Chromium, Chrome, Brave, Vivaldi, Firefox</source>
+        <translation>拡張機能を読み込む: Chromium、Chrome、Brave、Vivaldi、Firefox</translation>
+    </message>
+    <message>
+        <source>1. Click “Show Extension Folder” below.
+2. Open the browser’s extensions page (chrome://extensions, brave://extensions or vivaldi://extensions) and turn on Developer mode.
+3. Click “Load unpacked” and choose that folder.
+In Firefox, open about:debugging, choose This Firefox, click “Load Temporary Add-on…” and choose manifest.json in that folder.
+(After the official release the extension can be installed from the Chrome Web Store.)</source>
+        <translation>1. 下の「拡張機能フォルダを表示」をクリックします。
+2. ブラウザの拡張機能ページ（chrome://extensions、brave://extensions、vivaldi://extensions）を開き、デベロッパーモードをオンにします。
+3. 「パッケージ化されていない拡張機能を読み込む」をクリックし、そのフォルダを選びます。
+Firefox では about:debugging を開き、「この Firefox」を選んで「一時的なアドオンを読み込む…」をクリックし、そのフォルダの manifest.json を選びます。
+（正式リリース後は Chrome ウェブストアからインストールできます。）</translation>
+    </message>
+    <message>
+        <source>Show Extension Folder</source>
+        <translation>拡張機能フォルダを表示</translation>
+    </message>
+    <message>
+        <source>Open Chrome Web Store</source>
+        <translation>Chrome ウェブストアを開く</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureStep</name>
+    <message>
+        <source>Grab links without thinking</source>
+        <translation>リンクを気軽にキャッチ</translation>
+    </message>
+    <message>
+        <source>Vexlo can pick up downloads on its own. You can change any of this later in Settings.</source>
+        <translation>Vexlo はダウンロードを自動で拾えます。どれもあとから設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>ドロップしてダウンロード</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>コピーしたリンクを取り込む</translation>
+    </message>
+    <message>
+        <source>Copy a download or video link and Vexlo starts it. Passwords are never read.</source>
+        <translation>ダウンロードやビデオのリンクをコピーすると Vexlo が開始します。パスワードは読み取りません。</translation>
+    </message>
+    <message>
+        <source>Drop onto the notch</source>
+        <translation>上部のドロップ領域にドロップ</translation>
+    </message>
+    <message>
+        <source>Drag a link, magnet or .torrent to the top of the screen.</source>
+        <translation>リンク、マグネット、.torrent を画面の上部にドラッグします。</translation>
+    </message>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>ログイン時に Vexlo を起動</translation>
+    </message>
+    <message>
+        <source>Vexlo lives in the tray and stays out of the way.</source>
+        <translation>Vexlo はトレイに常駐し、邪魔をしません。</translation>
+    </message>
+</context>
+<context>
     <name>Checksum</name>
     <message>
         <source>Could not read the file</source>
@@ -220,6 +462,13 @@
     <message>
         <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
         <translation>このファイルの公開チェックサムを貼り付けてください：数字のみ、“sha256:DIGITS”、sha256sum の 1 行（“DIGITS  NAME”）、または “SHA256 (NAME) = DIGITS”。</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum::HashError</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>ファイルを読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -388,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>ComponentListModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>ComponentManager</name>
     <message>
         <source>Could not download the checksum list</source>
@@ -427,6 +683,81 @@
     </message>
 </context>
 <context>
+    <name>ComponentSection</name>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <translation>未ダウンロード</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <translation>%1 のダウンロード</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>検証中…</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Installed · %1</source>
+        <translation>インストール済み · %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>%1 をダウンロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>%1 をキャンセル</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 をアップデート</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 を再試行</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <translation>≈ %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComponentSpec</name>
     <message>
         <source>Fetches video and audio from supported sites</source>
@@ -435,6 +766,41 @@
     <message>
         <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
         <translation>高画質ダウンロードのためにビデオと音声を結合し、MP3/M4A に変換します</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentsPane</name>
+    <message>
+        <source>To keep the installer small, Vexlo ships with only the file and torrent engine. The components below are for video downloads – get them one at a time when you need them, or all at once.</source>
+        <translation>インストーラを小さく保つため、Vexlo にはファイルと Torrent のエンジンだけが入っています。下のコンポーネントはビデオのダウンロード用です。必要なときに 1 つずつ、またはまとめて入手してください。</translation>
+    </message>
+    <message>
+        <source>Download All (%1 MB)</source>
+        <translation>すべてダウンロード（%1 MB）</translation>
+    </message>
+    <message>
+        <source>All components installed</source>
+        <translation>すべてのコンポーネントがインストール済みです</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Multi-connection file downloads, torrents, magnets</source>
+        <translation>マルチ接続のファイルダウンロード、Torrent、マグネット</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Included with the app</source>
+        <translation>アプリに同梱</translation>
+    </message>
+    <message>
+        <source>Components are downloaded from their official release pages, verified by SHA-256 checksum before installing, and stored in %1.</source>
+        <translation>コンポーネントは公式のリリースページからダウンロードし、インストール前に SHA-256 チェックサムで検証して %1 に保存します。</translation>
     </message>
 </context>
 <context>
@@ -715,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSettingsModel</name>
+    <message>
+        <source>Uses the Limited speed from the Dashboard (%1).</source>
+        <translation>ダッシュボードの「制限」の速度（%1）を使います。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadStatus</name>
     <message>
         <source>Waiting</source>
@@ -755,6 +1128,113 @@
     <message>
         <source>Failed</source>
         <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsPane</name>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>ダウンロードを種類別のサブフォルダに振り分ける</translation>
+    </message>
+    <message>
+        <source>Speed &amp; connections</source>
+        <translation>速度と接続</translation>
+    </message>
+    <message>
+        <source>Simultaneous downloads: %1</source>
+        <translation>同時ダウンロード数: %1</translation>
+    </message>
+    <message>
+        <source>Connections per file: %1</source>
+        <translation>ファイルごとの接続数: %1</translation>
+    </message>
+    <message>
+        <source>Smart speed</source>
+        <translation>スマート速度</translation>
+    </message>
+    <message>
+        <source>Vexlo adjusts itself while downloading: it picks how many downloads run at once from the bandwidth it measures, and holds back uploads so they don’t slow your downloads. It can’t go faster than your connection allows.</source>
+        <translation>Vexlo はダウンロード中に自動で調整します。測定した帯域から同時に実行する数を決め、ダウンロードが遅くならないようアップロードを抑えます。回線の速度を超えることはできません。</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>速度制限</translation>
+    </message>
+    <message>
+        <source>KB/s (0 = unlimited)</source>
+        <translation>KB/s（0 = 無制限）</translation>
+    </message>
+    <message>
+        <source>After downloading</source>
+        <translation>ダウンロード後</translation>
+    </message>
+    <message>
+        <source>Unpack archives automatically (zip, rar, 7z, tar)</source>
+        <translation>アーカイブを自動で展開（zip、rar、7z、tar）</translation>
+    </message>
+    <message>
+        <source>Move the archive to the Trash after unpacking</source>
+        <translation>展開後にアーカイブをゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>When all downloads finish</source>
+        <translation>すべてのダウンロードが終わったら</translation>
+    </message>
+    <message>
+        <source>Applies once, with a 30-second countdown you can cancel, then goes back to “Do nothing”.</source>
+        <translation>1 回だけ実行されます。30 秒のカウントダウン中は取り消せ、その後「何もしない」に戻ります。</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Only download during set hours</source>
+        <translation>設定した時間帯だけダウンロード</translation>
+    </message>
+    <message>
+        <source>Outside these hours new downloads wait as “Scheduled”. Click Resume on a download to start it anyway.</source>
+        <translation>この時間帯以外は、新しいダウンロードは「スケジュール済み」で待機します。ダウンロードの「再開」をクリックすればすぐに始められます。</translation>
+    </message>
+    <message>
+        <source>Limit speed during set hours</source>
+        <translation>設定した時間帯は速度を制限</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Resume unfinished downloads when Vexlo launches</source>
+        <translation>Vexlo の起動時に未完了のダウンロードを再開</translation>
+    </message>
+    <message>
+        <source>Pause when the network drops and resume when it returns</source>
+        <translation>ネットワークが切れたら一時停止し、戻ったら再開</translation>
+    </message>
+    <message>
+        <source>Retry on error: %1 times</source>
+        <translation>エラー時の再試行: %1 回</translation>
+    </message>
+    <message>
+        <source>Vexlo saves the progress of every file. After a shutdown, a network drop or quitting the app, downloads continue from where they stopped (if the server supports range requests – most do).</source>
+        <translation>Vexlo はファイルごとに進み具合を保存します。シャットダウン、ネットワークの切断、アプリの終了のあとも、止まったところから再開します（サーバーが範囲指定リクエストに対応していれば。ほとんどは対応しています）。</translation>
+    </message>
+    <message>
+        <source>Changes to connections per file apply to new downloads after restarting Vexlo.</source>
+        <translation>ファイルごとの接続数の変更は、Vexlo の再起動後の新しいダウンロードから反映されます。</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1346,123 @@
     </message>
 </context>
 <context>
+    <name>FolderStep</name>
+    <message>
+        <source>Where downloads go</source>
+        <translation>ダウンロードの保存先</translation>
+    </message>
+    <message>
+        <source>Vexlo sorts finished files into folders by type, so you never dig through one big Downloads pile.</source>
+        <translation>Vexlo は完了したファイルを種類ごとのフォルダに振り分けるので、ごちゃごちゃのダウンロードフォルダを探し回る必要はありません。</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>ダウンロードを種類別のサブフォルダに振り分ける</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPane</name>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>ログイン時に Vexlo を起動</translation>
+    </message>
+    <message>
+        <source>Show task bar icon</source>
+        <translation>タスクバーにアイコンを表示</translation>
+    </message>
+    <message>
+        <source>Notify when a download finishes</source>
+        <translation>ダウンロードが終わったら通知</translation>
+    </message>
+    <message>
+        <source>Link capture</source>
+        <translation>リンクの取り込み</translation>
+    </message>
+    <message>
+        <source>Drag and drop onto the notch (torrents, magnets, links)</source>
+        <translation>上部のドロップ領域へのドラッグ＆ドロップ（Torrent、マグネット、リンク）</translation>
+    </message>
+    <message>
+        <source>Show download progress beside the notch</source>
+        <translation>上部のドロップ領域の横に進み具合を表示</translation>
+    </message>
+    <message>
+        <source>Global shortcut %1: download the link on the clipboard</source>
+        <translation>グローバルショートカット %1: クリップボードのリンクをダウンロード</translation>
+    </message>
+    <message>
+        <source>Clipboard capture</source>
+        <translation>クリップボードの取り込み</translation>
+    </message>
+    <message>
+        <source>When you copy a link to a common download format, Vexlo picks it up and starts the download. Links copied inside Vexlo and hidden clipboard items (such as passwords) are ignored.</source>
+        <translation>よく使われるダウンロード形式のリンクをコピーすると、Vexlo が拾ってダウンロードを始めます。Vexlo 内でコピーしたリンクや、パスワードなどの非表示のクリップボード項目は無視します。</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>コピーしたリンクを取り込む</translation>
+    </message>
+    <message>
+        <source>Start downloading right away (off: ask first)</source>
+        <translation>すぐにダウンロード開始（オフ: 先に確認）</translation>
+    </message>
+    <message>
+        <source>Video and music pages</source>
+        <translation>ビデオと音楽のページ</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Restart Vexlo to apply the new language.</source>
+        <translation>新しい言語を使うには Vexlo を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Welcome guide</source>
+        <translation>ようこそガイド</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>もう一度表示</translation>
+    </message>
+    <message>
+        <source>Default app</source>
+        <translation>デフォルトのアプリ</translation>
+    </message>
+    <message>
+        <source>Open magnet links and .torrent files with Vexlo</source>
+        <translation>マグネットリンクと .torrent ファイルを Vexlo で開く</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>デフォルトにする</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsModel</name>
+    <message>
+        <source>Could not set as default: %1</source>
+        <translation>デフォルトに設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Vexlo is now the default app.</source>
+        <translation>Vexlo がデフォルトのアプリになりました。</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyManager</name>
     <message>
         <source>Link added</source>
@@ -928,12 +1525,35 @@
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>ファイルのリンク、ビデオページ、マグネット、.torrent を試してください</translation>
     </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>ドロップしてダウンロード</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>離すとダウンロード</translation>
+    </message>
 </context>
 <context>
     <name>IslandWindow</name>
     <message>
         <source>Vexlo drop zone</source>
         <translation>Vexlo ドロップ領域</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSheet</name>
+    <message>
+        <source>%1 License</source>
+        <translation>%1 ライセンス</translation>
+    </message>
+    <message>
+        <source>License file</source>
+        <translation>ライセンスファイル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1762,25 @@
     </message>
 </context>
 <context>
+    <name>NativeHostRegistration</name>
+    <message>
+        <source>vexlo-native-host is not installed, so %1 cannot reach Vexlo.</source>
+        <translation>vexlo-native-host がインストールされていないため、%1 から Vexlo に届きません。</translation>
+    </message>
+    <message>
+        <source>This build of Vexlo lacks the manifest for %1.</source>
+        <translation>この Vexlo のビルドには %1 用のマニフェストがありません。</translation>
+    </message>
+    <message>
+        <source>Could not register Vexlo with %1: %2</source>
+        <translation>%1 に Vexlo を登録できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove Vexlo from %1: %2</source>
+        <translation>%1 から Vexlo を削除できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotchDropController</name>
     <message>
         <source>Link not recognized</source>
@@ -1175,6 +1814,75 @@
     </message>
 </context>
 <context>
+    <name>OnboardingModel</name>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Your browser can’t see it yet</source>
+        <translation>ブラウザからはまだ見えません</translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation>まだオンになっていません</translation>
+    </message>
+    <message>
+        <source>Enabled in your browser</source>
+        <translation>ブラウザで有効</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRail</name>
+    <message>
+        <source>Downloads, handled.</source>
+        <translation>ダウンロードはおまかせ。</translation>
+    </message>
+    <message>
+        <source>Made by the Vexlo developers</source>
+        <translation>Vexlo 開発チーム製</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>ブラウザ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>取り込み</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vexlo</source>
+        <translation>Vexlo を使い始める</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+</context>
+<context>
     <name>OpenSource</name>
     <message>
         <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
@@ -1199,6 +1907,72 @@
     <message>
         <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
         <translation>このビルドには %1 がありません。提供元のパッケージをインストールして Vexlo をビルドし直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourceModel</name>
+    <message>
+        <source>%1 (not downloaded)</source>
+        <translation>%1（未ダウンロード）</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourcePane</name>
+    <message>
+        <source>Vexlo uses the open-source software below, run as separate programs. To keep the installer small the source code is not bundled – download each one or all of them here, matching the exact versions on this computer. Files are saved to Documents/Vexlo/Archives.</source>
+        <translation>Vexlo は以下のオープンソースソフトウェアを別々のプログラムとして使っています。インストーラを小さく保つためソースコードは同梱していません。このコンピュータにあるのと同じバージョンを、ここから個別に、またはまとめてダウンロードできます。ファイルは Documents/Vexlo/Archives に保存されます。</translation>
+    </message>
+    <message>
+        <source>Download All Source Code</source>
+        <translation>すべてのソースコードをダウンロード</translation>
+    </message>
+    <message>
+        <source>GPL</source>
+        <translation>GPL</translation>
+    </message>
+    <message>
+        <source>bundled</source>
+        <translation>同梱</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>ライセンスを表示</translation>
+    </message>
+    <message>
+        <source>View the %1 license</source>
+        <translation>%1 のライセンスを表示</translation>
+    </message>
+    <message>
+        <source>Project Page</source>
+        <translation>プロジェクトページ</translation>
+    </message>
+    <message>
+        <source>%1 project page</source>
+        <translation>%1 のプロジェクトページ</translation>
+    </message>
+    <message>
+        <source>Download Source %1</source>
+        <translation>%1 のソースをダウンロード</translation>
+    </message>
+    <message>
+        <source>Source on Project Site</source>
+        <translation>ソースはプロジェクトサイトに</translation>
+    </message>
+    <message>
+        <source>Build info:</source>
+        <translation>ビルド情報:</translation>
+    </message>
+    <message>
+        <source>Written offer: anyone may ask us at vexlo@ombrel.com for the source code of these programs by e-mail, or with questions about their licences. This offer is valid for at least 3 years from the day you received this version of Vexlo.</source>
+        <translation>書面による申し出: どなたでも vexlo@ombrel.com へのメールで、これらのプログラムのソースコードを請求したり、ライセンスについて質問したりできます。この申し出は、この Vexlo を入手した日から少なくとも 3 年間有効です。</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +2222,55 @@
     </message>
 </context>
 <context>
+    <name>SettingsActions</name>
+    <message>
+        <source>Choose the Download Folder</source>
+        <translation>ダウンロードフォルダを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings sections</source>
+        <translation>設定の項目</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowModel</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>コンポーネント</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>ブラウザ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>オープンソース</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Add Link (Ctrl+N)</source>
@@ -1672,6 +2495,63 @@
     </message>
 </context>
 <context>
+    <name>TimePicker</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 時</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRangeRow</name>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>〜</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentPane</name>
+    <message>
+        <source>Seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>Keep seeding after a download finishes</source>
+        <translation>ダウンロード完了後もシードを続ける</translation>
+    </message>
+    <message>
+        <source>Stop seeding at ratio</source>
+        <translation>この共有比でシードを停止</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Enable DHT (find peers without a tracker)</source>
+        <translation>DHT を有効にする（トラッカーなしでピアを探す）</translation>
+    </message>
+    <message>
+        <source>BitTorrent port</source>
+        <translation>BitTorrent ポート</translation>
+    </message>
+    <message>
+        <source>Drag a .torrent file or magnet link onto the notch to start downloading.</source>
+        <translation>.torrent ファイルやマグネットリンクを上部のドロップ領域にドラッグするとダウンロードが始まります。</translation>
+    </message>
+    <message>
+        <source>Changes in this section apply after restarting Vexlo.</source>
+        <translation>この項目の変更は Vexlo の再起動後に反映されます。</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterController</name>
     <message>
         <source>Updates are off in test builds</source>
@@ -1733,6 +2613,53 @@
     </message>
 </context>
 <context>
+    <name>VideoPane</name>
+    <message>
+        <source>Defaults</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Download subtitles (embedded in the video)</source>
+        <translation>字幕をダウンロード（ビデオに埋め込み）</translation>
+    </message>
+    <message>
+        <source>Ask for quality on the notch when a video link is captured</source>
+        <translation>ビデオのリンクを取り込んだら上部で画質を尋ねる</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Use login cookies from</source>
+        <translation>ログイン Cookie の取得元</translation>
+    </message>
+    <message>
+        <source>Needed for private or age-restricted videos and for posts that require login.</source>
+        <translation>非公開や年齢制限のあるビデオ、ログインが必要な投稿に必要です。</translation>
+    </message>
+    <message>
+        <source>Video engine (yt-dlp)</source>
+        <translation>ビデオエンジン (yt-dlp)</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp automatically every day</source>
+        <translation>yt-dlp を毎日自動でアップデート</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>アップデート中…</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp Now</source>
+        <translation>今すぐ yt-dlp をアップデート</translation>
+    </message>
+</context>
+<context>
     <name>VideoQuality</name>
     <message>
         <source>Best (any codec)</source>
@@ -1769,6 +2696,68 @@
     <message>
         <source>Audio only – M4A</source>
         <translation>音声のみ – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsModel</name>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>アップデートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Update failed: this yt-dlp comes with the system; update it with its package manager, or get Vexlo&apos;s own copy under Components.</source>
+        <translation>アップデートに失敗しました: この yt-dlp はシステム付属です。パッケージマネージャでアップデートするか、「コンポーネント」から Vexlo 専用のものを入手してください。</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>Vexlo へようこそ</translation>
+    </message>
+    <message>
+        <source>One small app for every download on your computer. Setup takes about a minute.</source>
+        <translation>コンピュータのあらゆるダウンロードを、ひとつの小さなアプリで。設定は 1 分ほどで終わります。</translation>
+    </message>
+    <message>
+        <source>Fast, resumable downloads</source>
+        <translation>高速で再開できるダウンロード</translation>
+    </message>
+    <message>
+        <source>Multi-connection downloads that pick up where they left off.</source>
+        <translation>マルチ接続で、中断したところから再開します。</translation>
+    </message>
+    <message>
+        <source>Video and music</source>
+        <translation>ビデオとミュージック</translation>
+    </message>
+    <message>
+        <source>Save videos and audio from supported sites, up to 4K.</source>
+        <translation>対応サイトのビデオと音声を最大 4K で保存できます。</translation>
+    </message>
+    <message>
+        <source>Torrents and magnets</source>
+        <translation>Torrent とマグネット</translation>
+    </message>
+    <message>
+        <source>Drop a .torrent or magnet link on the notch and it starts.</source>
+        <translation>.torrent やマグネットリンクを上部のドロップ領域に置くだけで始まります。</translation>
+    </message>
+    <message>
+        <source>Tidy by default</source>
+        <translation>最初から整理整頓</translation>
+    </message>
+    <message>
+        <source>Finished files are sorted into folders by type.</source>
+        <translation>完了したファイルは種類ごとのフォルダに振り分けられます。</translation>
     </message>
 </context>
 <context>

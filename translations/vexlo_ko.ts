@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AboutModel</name>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>ZIP 압축 파일 (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPane</name>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>Send diagnostics</source>
+        <translation>진단 정보 보내기</translation>
+    </message>
+    <message>
+        <source>Saves a .zip with Vexlo’s log and a summary of its settings, to attach to an e-mail to vexlo@ombrel.com. Cookies and link tokens are left out.</source>
+        <translation>Vexlo 로그와 설정 요약을 .zip으로 저장합니다. vexlo@ombrel.com으로 보내는 메일에 첨부하세요. 쿠키와 링크 토큰은 빠집니다.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>내보내기…</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>진단 정보 내보내기</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>업데이트 자동 확인</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>업데이트 자동 다운로드</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>지금 확인</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>지금 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Last checked: %1</source>
+        <translation>마지막 확인: %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Vexlo runs aria2 (GPLv2), yt-dlp (Unlicense) and FFmpeg (LGPL/GPL) as separate programs. Their source code is available under “Open Source”.</source>
+        <translation>Vexlo는 aria2(GPLv2), yt-dlp(Unlicense), FFmpeg(LGPL/GPL)를 별도 프로그램으로 실행합니다. 소스 코드는 “오픈 소스”에서 받을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ActiveTasksCard</name>
     <message>
         <source>ACTIVE TASKS</source>
@@ -164,6 +230,182 @@
     </message>
 </context>
 <context>
+    <name>BrowserStep</name>
+    <message>
+        <source>Turn on the browser extension</source>
+        <translation>브라우저 확장 프로그램 켜기</translation>
+    </message>
+    <message>
+        <source>With the extension on, clicking a download link in your browser sends it straight to Vexlo.</source>
+        <translation>확장 프로그램을 켜면 브라우저에서 다운로드 링크를 클릭할 때 바로 Vexlo로 보내집니다.</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>확장 프로그램</translation>
+    </message>
+    <message>
+        <source>Vexlo for your browser</source>
+        <translation>브라우저용 Vexlo</translation>
+    </message>
+    <message>
+        <source>Click “Open Browser Settings”.</source>
+        <translation>“브라우저 설정 열기”를 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>Click “Install” beside your browser.</source>
+        <translation>사용하는 브라우저 옆의 “설치”를 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>Load the extension from the folder Vexlo shows you.</source>
+        <translation>Vexlo가 보여 주는 폴더에서 확장 프로그램을 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>Open Browser Settings</source>
+        <translation>브라우저 설정 열기</translation>
+    </message>
+    <message>
+        <source>Using another browser? You can add its extension later in Settings ▸ Browsers.</source>
+        <translation>다른 브라우저를 쓰시나요? 나중에 설정 ▸ 브라우저에서 확장 프로그램을 추가할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersModel</name>
+    <message>
+        <source>Not running</source>
+        <translation>실행 중이 아님</translation>
+    </message>
+    <message>
+        <source>Listening on 127.0.0.1:%1</source>
+        <translation>127.0.0.1:%1에서 대기 중</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>%1 can’t see it yet</source>
+        <translation>%1에서 아직 인식하지 못합니다</translation>
+    </message>
+    <message>
+        <source>Not turned on in %1 yet</source>
+        <translation>%1에서 아직 켜지지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Enabled in %1</source>
+        <translation>%1에서 켜짐</translation>
+    </message>
+    <message>
+        <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
+        <translation>확장 프로그램을 Vexlo 데이터 폴더에 복사할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersPane</name>
+    <message>
+        <source>Capture downloads from browsers</source>
+        <translation>브라우저의 다운로드 가져오기</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Browser extension</source>
+        <translation>브라우저 확장 프로그램</translation>
+    </message>
+    <message>
+        <source>If clicking a download link does nothing: make sure the Vexlo extension is turned on and allowed on every website, then reload the page. Hold Alt while clicking to download with the browser instead.</source>
+        <translation>다운로드 링크를 클릭해도 아무 일이 없다면 Vexlo 확장 프로그램이 켜져 있고 모든 웹사이트에서 허용되어 있는지 확인한 뒤 페이지를 새로 고치세요. Alt를 누른 채 클릭하면 브라우저로 다운로드합니다.</translation>
+    </message>
+    <message>
+        <source>The extension hands downloads to Vexlo, and a small helper program lets it start Vexlo when it is not running. Register the helper with each browser you use.</source>
+        <translation>확장 프로그램이 다운로드를 Vexlo에 넘기고, 작은 도우미 프로그램이 Vexlo가 실행 중이 아닐 때 실행해 줍니다. 사용하는 브라우저마다 도우미를 등록하세요.</translation>
+    </message>
+    <message>
+        <source>Not run yet</source>
+        <translation>아직 실행되지 않음</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>%1에서 제거</translation>
+    </message>
+    <message>
+        <source>Install for %1</source>
+        <translation>%1에 설치</translation>
+    </message>
+    <message>
+        <source>Load the extension: Chromium, Chrome, Brave, Vivaldi, Firefox</source>
+        <translation>확장 프로그램 불러오기: Chromium, Chrome, Brave, Vivaldi, Firefox</translation>
+    </message>
+    <message>
+        <source>1. Click “Show Extension Folder” below.
+2. Open the browser’s extensions page (chrome://extensions, brave://extensions or vivaldi://extensions) and turn on Developer mode.
+3. Click “Load unpacked” and choose that folder.
+In Firefox, open about:debugging, choose This Firefox, click “Load Temporary Add-on…” and choose manifest.json in that folder.
+(After the official release the extension can be installed from the Chrome Web Store.)</source>
+        <translation>1. 아래의 “확장 프로그램 폴더 보기”를 클릭합니다.
+2. 브라우저의 확장 프로그램 페이지(chrome://extensions, brave://extensions 또는 vivaldi://extensions)를 열고 개발자 모드를 켭니다.
+3. “압축해제된 확장 프로그램을 로드합니다”를 클릭하고 그 폴더를 고릅니다.
+Firefox에서는 about:debugging을 열고 “이 Firefox”를 고른 뒤 “임시 부가 기능 로드…”를 클릭하고 그 폴더의 manifest.json을 고릅니다.
+(정식 출시 후에는 Chrome 웹 스토어에서 설치할 수 있습니다.)</translation>
+    </message>
+    <message>
+        <source>Show Extension Folder</source>
+        <translation>확장 프로그램 폴더 보기</translation>
+    </message>
+    <message>
+        <source>Open Chrome Web Store</source>
+        <translation>Chrome 웹 스토어 열기</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureStep</name>
+    <message>
+        <source>Grab links without thinking</source>
+        <translation>링크를 손쉽게 가져오기</translation>
+    </message>
+    <message>
+        <source>Vexlo can pick up downloads on its own. You can change any of this later in Settings.</source>
+        <translation>Vexlo가 알아서 다운로드를 가져올 수 있습니다. 나중에 설정에서 언제든 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>끌어 놓아 다운로드</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>복사한 링크 가져오기</translation>
+    </message>
+    <message>
+        <source>Copy a download or video link and Vexlo starts it. Passwords are never read.</source>
+        <translation>다운로드나 동영상 링크를 복사하면 Vexlo가 시작합니다. 비밀번호는 절대 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Drop onto the notch</source>
+        <translation>상단 놓기 영역에 끌어 놓기</translation>
+    </message>
+    <message>
+        <source>Drag a link, magnet or .torrent to the top of the screen.</source>
+        <translation>링크, 마그넷, .torrent를 화면 위쪽으로 끌어 놓으세요.</translation>
+    </message>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>로그인할 때 Vexlo 실행</translation>
+    </message>
+    <message>
+        <source>Vexlo lives in the tray and stays out of the way.</source>
+        <translation>Vexlo는 트레이에 머물며 방해하지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Checksum</name>
     <message>
         <source>Could not read the file</source>
@@ -220,6 +462,13 @@
     <message>
         <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
         <translation>이 파일에 공개된 체크섬을 붙여넣으세요: 숫자만, “sha256:DIGITS”, sha256sum의 한 줄(“DIGITS  NAME”) 또는 “SHA256 (NAME) = DIGITS”.</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum::HashError</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>파일을 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -388,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>ComponentListModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>ComponentManager</name>
     <message>
         <source>Could not download the checksum list</source>
@@ -427,6 +683,81 @@
     </message>
 </context>
 <context>
+    <name>ComponentSection</name>
+    <message>
+        <source>Used for</source>
+        <translation>용도</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <translation>다운로드 안 됨</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <translation>%1 다운로드</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>Installed · %1</source>
+        <translation>설치됨 · %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>%1 다운로드</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>%1 취소</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 업데이트</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>%1 다시 시도</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <translation>≈ %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComponentSpec</name>
     <message>
         <source>Fetches video and audio from supported sites</source>
@@ -435,6 +766,41 @@
     <message>
         <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
         <translation>고화질 다운로드를 위해 동영상과 오디오를 합치고 MP3/M4A로 변환합니다</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentsPane</name>
+    <message>
+        <source>To keep the installer small, Vexlo ships with only the file and torrent engine. The components below are for video downloads – get them one at a time when you need them, or all at once.</source>
+        <translation>설치 파일을 작게 유지하려고 Vexlo에는 파일·토렌트 엔진만 들어 있습니다. 아래 구성 요소는 동영상 다운로드용입니다. 필요할 때 하나씩 또는 한꺼번에 받으세요.</translation>
+    </message>
+    <message>
+        <source>Download All (%1 MB)</source>
+        <translation>모두 다운로드(%1 MB)</translation>
+    </message>
+    <message>
+        <source>All components installed</source>
+        <translation>모든 구성 요소가 설치되었습니다</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>용도</translation>
+    </message>
+    <message>
+        <source>Multi-connection file downloads, torrents, magnets</source>
+        <translation>다중 연결 파일 다운로드, 토렌트, 마그넷</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Included with the app</source>
+        <translation>앱에 포함됨</translation>
+    </message>
+    <message>
+        <source>Components are downloaded from their official release pages, verified by SHA-256 checksum before installing, and stored in %1.</source>
+        <translation>구성 요소는 공식 배포 페이지에서 받아 설치 전에 SHA-256 체크섬으로 확인하고 %1에 저장합니다.</translation>
     </message>
 </context>
 <context>
@@ -715,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSettingsModel</name>
+    <message>
+        <source>Uses the Limited speed from the Dashboard (%1).</source>
+        <translation>대시보드의 “제한” 속도(%1)를 씁니다.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadStatus</name>
     <message>
         <source>Waiting</source>
@@ -755,6 +1128,113 @@
     <message>
         <source>Failed</source>
         <translation>실패</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsPane</name>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>변경…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>파일 종류별 하위 폴더로 다운로드 정리</translation>
+    </message>
+    <message>
+        <source>Speed &amp; connections</source>
+        <translation>속도 및 연결</translation>
+    </message>
+    <message>
+        <source>Simultaneous downloads: %1</source>
+        <translation>동시 다운로드: %1</translation>
+    </message>
+    <message>
+        <source>Connections per file: %1</source>
+        <translation>파일당 연결 수: %1</translation>
+    </message>
+    <message>
+        <source>Smart speed</source>
+        <translation>스마트 속도</translation>
+    </message>
+    <message>
+        <source>Vexlo adjusts itself while downloading: it picks how many downloads run at once from the bandwidth it measures, and holds back uploads so they don’t slow your downloads. It can’t go faster than your connection allows.</source>
+        <translation>Vexlo가 다운로드하는 동안 알아서 조절합니다. 측정한 대역폭에 맞춰 동시에 받을 개수를 정하고, 다운로드가 느려지지 않도록 업로드를 줄입니다. 연결 속도보다 빨라질 수는 없습니다.</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>속도 제한</translation>
+    </message>
+    <message>
+        <source>KB/s (0 = unlimited)</source>
+        <translation>KB/s (0 = 무제한)</translation>
+    </message>
+    <message>
+        <source>After downloading</source>
+        <translation>다운로드 후</translation>
+    </message>
+    <message>
+        <source>Unpack archives automatically (zip, rar, 7z, tar)</source>
+        <translation>압축 파일 자동 해제(zip, rar, 7z, tar)</translation>
+    </message>
+    <message>
+        <source>Move the archive to the Trash after unpacking</source>
+        <translation>압축 해제 후 압축 파일을 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>When all downloads finish</source>
+        <translation>모든 다운로드가 끝나면</translation>
+    </message>
+    <message>
+        <source>Applies once, with a 30-second countdown you can cancel, then goes back to “Do nothing”.</source>
+        <translation>한 번만 적용되며, 취소할 수 있는 30초 카운트다운 뒤 “아무것도 하지 않음”으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>일정</translation>
+    </message>
+    <message>
+        <source>Only download during set hours</source>
+        <translation>정한 시간에만 다운로드</translation>
+    </message>
+    <message>
+        <source>Outside these hours new downloads wait as “Scheduled”. Click Resume on a download to start it anyway.</source>
+        <translation>이 시간 밖에서는 새 다운로드가 “예약됨”으로 기다립니다. 다운로드에서 재개를 누르면 바로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Limit speed during set hours</source>
+        <translation>정한 시간에 속도 제한</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>재개</translation>
+    </message>
+    <message>
+        <source>Resume unfinished downloads when Vexlo launches</source>
+        <translation>Vexlo를 시작할 때 끝나지 않은 다운로드 재개</translation>
+    </message>
+    <message>
+        <source>Pause when the network drops and resume when it returns</source>
+        <translation>네트워크가 끊기면 일시 정지하고 돌아오면 재개</translation>
+    </message>
+    <message>
+        <source>Retry on error: %1 times</source>
+        <translation>오류 시 다시 시도: %1회</translation>
+    </message>
+    <message>
+        <source>Vexlo saves the progress of every file. After a shutdown, a network drop or quitting the app, downloads continue from where they stopped (if the server supports range requests – most do).</source>
+        <translation>Vexlo는 파일마다 진행 상황을 저장합니다. 컴퓨터를 끄거나 네트워크가 끊기거나 앱을 종료해도 멈춘 곳에서 이어서 받습니다(서버가 범위 요청을 지원하는 경우 – 대부분 지원합니다).</translation>
+    </message>
+    <message>
+        <source>Changes to connections per file apply to new downloads after restarting Vexlo.</source>
+        <translation>파일당 연결 수 변경은 Vexlo를 다시 시작한 뒤 새 다운로드부터 적용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1346,123 @@
     </message>
 </context>
 <context>
+    <name>FolderStep</name>
+    <message>
+        <source>Where downloads go</source>
+        <translation>다운로드 저장 위치</translation>
+    </message>
+    <message>
+        <source>Vexlo sorts finished files into folders by type, so you never dig through one big Downloads pile.</source>
+        <translation>Vexlo가 끝난 파일을 종류별 폴더로 정리해 주니, 뒤섞인 다운로드 더미를 뒤질 일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>변경…</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>파일 종류별 하위 폴더로 다운로드 정리</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPane</name>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>로그인할 때 Vexlo 실행</translation>
+    </message>
+    <message>
+        <source>Show task bar icon</source>
+        <translation>작업 표시줄에 아이콘 표시</translation>
+    </message>
+    <message>
+        <source>Notify when a download finishes</source>
+        <translation>다운로드가 끝나면 알림</translation>
+    </message>
+    <message>
+        <source>Link capture</source>
+        <translation>링크 가져오기</translation>
+    </message>
+    <message>
+        <source>Drag and drop onto the notch (torrents, magnets, links)</source>
+        <translation>상단 놓기 영역에 끌어 놓기(토렌트, 마그넷, 링크)</translation>
+    </message>
+    <message>
+        <source>Show download progress beside the notch</source>
+        <translation>상단 놓기 영역 옆에 다운로드 진행률 표시</translation>
+    </message>
+    <message>
+        <source>Global shortcut %1: download the link on the clipboard</source>
+        <translation>전역 단축키 %1: 클립보드의 링크 다운로드</translation>
+    </message>
+    <message>
+        <source>Clipboard capture</source>
+        <translation>클립보드 가져오기</translation>
+    </message>
+    <message>
+        <source>When you copy a link to a common download format, Vexlo picks it up and starts the download. Links copied inside Vexlo and hidden clipboard items (such as passwords) are ignored.</source>
+        <translation>흔한 다운로드 형식의 링크를 복사하면 Vexlo가 가져와 다운로드를 시작합니다. Vexlo 안에서 복사한 링크와 비밀번호 같은 숨겨진 클립보드 항목은 무시합니다.</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>복사한 링크 가져오기</translation>
+    </message>
+    <message>
+        <source>Start downloading right away (off: ask first)</source>
+        <translation>바로 다운로드 시작(끄면: 먼저 묻기)</translation>
+    </message>
+    <message>
+        <source>Video and music pages</source>
+        <translation>동영상 및 음악 페이지</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>파일 유형</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Restart Vexlo to apply the new language.</source>
+        <translation>새 언어를 적용하려면 Vexlo를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Welcome guide</source>
+        <translation>시작 안내</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>다시 보기</translation>
+    </message>
+    <message>
+        <source>Default app</source>
+        <translation>기본 앱</translation>
+    </message>
+    <message>
+        <source>Open magnet links and .torrent files with Vexlo</source>
+        <translation>마그넷 링크와 .torrent 파일을 Vexlo로 열기</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>기본값으로 설정</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsModel</name>
+    <message>
+        <source>Could not set as default: %1</source>
+        <translation>기본값으로 설정할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Vexlo is now the default app.</source>
+        <translation>이제 Vexlo가 기본 앱입니다.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyManager</name>
     <message>
         <source>Link added</source>
@@ -928,12 +1525,35 @@
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>파일 링크, 동영상 페이지, 마그넷 또는 .torrent를 써 보세요</translation>
     </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>끌어 놓아 다운로드</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>놓으면 다운로드</translation>
+    </message>
 </context>
 <context>
     <name>IslandWindow</name>
     <message>
         <source>Vexlo drop zone</source>
         <translation>Vexlo 놓기 영역</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSheet</name>
+    <message>
+        <source>%1 License</source>
+        <translation>%1 라이선스</translation>
+    </message>
+    <message>
+        <source>License file</source>
+        <translation>라이선스 파일</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1762,25 @@
     </message>
 </context>
 <context>
+    <name>NativeHostRegistration</name>
+    <message>
+        <source>vexlo-native-host is not installed, so %1 cannot reach Vexlo.</source>
+        <translation>vexlo-native-host가 설치되지 않아 %1에서 Vexlo에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This build of Vexlo lacks the manifest for %1.</source>
+        <translation>이 Vexlo 빌드에는 %1용 매니페스트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not register Vexlo with %1: %2</source>
+        <translation>%1에 Vexlo를 등록할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove Vexlo from %1: %2</source>
+        <translation>%1에서 Vexlo를 제거할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotchDropController</name>
     <message>
         <source>Link not recognized</source>
@@ -1175,6 +1814,75 @@
     </message>
 </context>
 <context>
+    <name>OnboardingModel</name>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Your browser can’t see it yet</source>
+        <translation>브라우저에서 아직 인식하지 못합니다</translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation>아직 켜지지 않음</translation>
+    </message>
+    <message>
+        <source>Enabled in your browser</source>
+        <translation>브라우저에서 켜짐</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRail</name>
+    <message>
+        <source>Downloads, handled.</source>
+        <translation>다운로드는 맡겨 주세요.</translation>
+    </message>
+    <message>
+        <source>Made by the Vexlo developers</source>
+        <translation>Vexlo 개발자들이 만들었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>환영합니다</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vexlo</source>
+        <translation>Vexlo 시작하기</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+</context>
+<context>
     <name>OpenSource</name>
     <message>
         <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
@@ -1199,6 +1907,72 @@
     <message>
         <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
         <translation>이 빌드에 %1이(가) 없습니다. 해당 패키지를 설치하고 Vexlo를 다시 빌드하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourceModel</name>
+    <message>
+        <source>%1 (not downloaded)</source>
+        <translation>%1(다운로드 안 됨)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourcePane</name>
+    <message>
+        <source>Vexlo uses the open-source software below, run as separate programs. To keep the installer small the source code is not bundled – download each one or all of them here, matching the exact versions on this computer. Files are saved to Documents/Vexlo/Archives.</source>
+        <translation>Vexlo는 아래 오픈 소스 소프트웨어를 별도 프로그램으로 실행합니다. 설치 파일을 작게 유지하려고 소스 코드는 넣지 않았습니다. 이 컴퓨터에 있는 것과 같은 버전을 여기서 하나씩 또는 한꺼번에 받으세요. 파일은 Documents/Vexlo/Archives에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Download All Source Code</source>
+        <translation>모든 소스 코드 다운로드</translation>
+    </message>
+    <message>
+        <source>GPL</source>
+        <translation>GPL</translation>
+    </message>
+    <message>
+        <source>bundled</source>
+        <translation>포함됨</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>용도</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>라이선스</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>라이선스 보기</translation>
+    </message>
+    <message>
+        <source>View the %1 license</source>
+        <translation>%1 라이선스 보기</translation>
+    </message>
+    <message>
+        <source>Project Page</source>
+        <translation>프로젝트 페이지</translation>
+    </message>
+    <message>
+        <source>%1 project page</source>
+        <translation>%1 프로젝트 페이지</translation>
+    </message>
+    <message>
+        <source>Download Source %1</source>
+        <translation>%1 소스 다운로드</translation>
+    </message>
+    <message>
+        <source>Source on Project Site</source>
+        <translation>프로젝트 사이트의 소스</translation>
+    </message>
+    <message>
+        <source>Build info:</source>
+        <translation>빌드 정보:</translation>
+    </message>
+    <message>
+        <source>Written offer: anyone may ask us at vexlo@ombrel.com for the source code of these programs by e-mail, or with questions about their licences. This offer is valid for at least 3 years from the day you received this version of Vexlo.</source>
+        <translation>서면 제안: 누구나 vexlo@ombrel.com으로 메일을 보내 이 프로그램들의 소스 코드를 요청하거나 라이선스에 관해 문의할 수 있습니다. 이 제안은 이 버전의 Vexlo를 받은 날로부터 최소 3년간 유효합니다.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +2222,55 @@
     </message>
 </context>
 <context>
+    <name>SettingsActions</name>
+    <message>
+        <source>Choose the Download Folder</source>
+        <translation>다운로드 폴더 선택</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings sections</source>
+        <translation>설정 항목</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowModel</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>구성 요소</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>토렌트</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>오픈 소스</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Add Link (Ctrl+N)</source>
@@ -1672,6 +2495,63 @@
     </message>
 </context>
 <context>
+    <name>TimePicker</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1시</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1분</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRangeRow</name>
+    <message>
+        <source>From</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>~</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentPane</name>
+    <message>
+        <source>Seed</source>
+        <translation>시드</translation>
+    </message>
+    <message>
+        <source>Keep seeding after a download finishes</source>
+        <translation>다운로드가 끝난 뒤에도 시딩 계속</translation>
+    </message>
+    <message>
+        <source>Stop seeding at ratio</source>
+        <translation>이 공유 비율에서 시딩 중지</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>Enable DHT (find peers without a tracker)</source>
+        <translation>DHT 사용(트래커 없이 피어 찾기)</translation>
+    </message>
+    <message>
+        <source>BitTorrent port</source>
+        <translation>BitTorrent 포트</translation>
+    </message>
+    <message>
+        <source>Drag a .torrent file or magnet link onto the notch to start downloading.</source>
+        <translation>.torrent 파일이나 마그넷 링크를 상단 놓기 영역에 끌어 놓으면 다운로드가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Changes in this section apply after restarting Vexlo.</source>
+        <translation>이 항목의 변경 사항은 Vexlo를 다시 시작한 뒤 적용됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterController</name>
     <message>
         <source>Updates are off in test builds</source>
@@ -1733,6 +2613,53 @@
     </message>
 </context>
 <context>
+    <name>VideoPane</name>
+    <message>
+        <source>Defaults</source>
+        <translation>기본 설정</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>화질</translation>
+    </message>
+    <message>
+        <source>Download subtitles (embedded in the video)</source>
+        <translation>자막 다운로드(동영상에 포함)</translation>
+    </message>
+    <message>
+        <source>Ask for quality on the notch when a video link is captured</source>
+        <translation>동영상 링크를 가져오면 상단에서 화질 묻기</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Use login cookies from</source>
+        <translation>로그인 쿠키 가져올 곳</translation>
+    </message>
+    <message>
+        <source>Needed for private or age-restricted videos and for posts that require login.</source>
+        <translation>비공개 또는 연령 제한 동영상, 로그인이 필요한 게시물에 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Video engine (yt-dlp)</source>
+        <translation>동영상 엔진(yt-dlp)</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp automatically every day</source>
+        <translation>매일 yt-dlp 자동 업데이트</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp Now</source>
+        <translation>지금 yt-dlp 업데이트</translation>
+    </message>
+</context>
+<context>
     <name>VideoQuality</name>
     <message>
         <source>Best (any codec)</source>
@@ -1769,6 +2696,68 @@
     <message>
         <source>Audio only – M4A</source>
         <translation>오디오만 – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsModel</name>
+    <message>
+        <source>not installed</source>
+        <translation>설치되지 않음</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>Update failed: this yt-dlp comes with the system; update it with its package manager, or get Vexlo&apos;s own copy under Components.</source>
+        <translation>업데이트 실패: 이 yt-dlp는 시스템에 딸린 것입니다. 패키지 관리자로 업데이트하거나 구성 요소에서 Vexlo 전용 사본을 받으세요.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>Vexlo에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>One small app for every download on your computer. Setup takes about a minute.</source>
+        <translation>컴퓨터의 모든 다운로드를 위한 작은 앱 하나. 설정은 1분이면 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Fast, resumable downloads</source>
+        <translation>빠르고 이어 받을 수 있는 다운로드</translation>
+    </message>
+    <message>
+        <source>Multi-connection downloads that pick up where they left off.</source>
+        <translation>다중 연결로 받고, 멈춘 곳에서 이어서 받습니다.</translation>
+    </message>
+    <message>
+        <source>Video and music</source>
+        <translation>동영상과 음악</translation>
+    </message>
+    <message>
+        <source>Save videos and audio from supported sites, up to 4K.</source>
+        <translation>지원되는 사이트의 동영상과 오디오를 최대 4K로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Torrents and magnets</source>
+        <translation>토렌트와 마그넷</translation>
+    </message>
+    <message>
+        <source>Drop a .torrent or magnet link on the notch and it starts.</source>
+        <translation>.torrent나 마그넷 링크를 상단 놓기 영역에 놓으면 바로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Tidy by default</source>
+        <translation>기본부터 깔끔하게</translation>
+    </message>
+    <message>
+        <source>Finished files are sorted into folders by type.</source>
+        <translation>끝난 파일은 종류별 폴더로 정리됩니다.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AboutModel</name>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>Xuất thông tin chẩn đoán</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>Tệp ZIP (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPane</name>
+    <message>
+        <source>Support</source>
+        <translation>Hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Send diagnostics</source>
+        <translation>Gửi thông tin chẩn đoán</translation>
+    </message>
+    <message>
+        <source>Saves a .zip with Vexlo’s log and a summary of its settings, to attach to an e-mail to vexlo@ombrel.com. Cookies and link tokens are left out.</source>
+        <translation>Lưu một tệp .zip gồm nhật ký của Vexlo và tóm tắt cài đặt, để đính kèm thư gửi vexlo@ombrel.com. Cookie và mã trong liên kết được loại bỏ.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Xuất…</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>Xuất thông tin chẩn đoán</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Tự động kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>Tự động tải bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Kiểm tra ngay</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Kiểm tra cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Last checked: %1</source>
+        <translation>Lần kiểm tra gần nhất: %1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Phiên bản</translation>
+    </message>
+    <message>
+        <source>Vexlo runs aria2 (GPLv2), yt-dlp (Unlicense) and FFmpeg (LGPL/GPL) as separate programs. Their source code is available under “Open Source”.</source>
+        <translation>Vexlo chạy aria2 (GPLv2), yt-dlp (Unlicense) và FFmpeg (LGPL/GPL) như các chương trình riêng. Mã nguồn của chúng có ở mục “Mã nguồn mở”.</translation>
+    </message>
+</context>
+<context>
     <name>ActiveTasksCard</name>
     <message>
         <source>ACTIVE TASKS</source>
@@ -164,6 +230,182 @@
     </message>
 </context>
 <context>
+    <name>BrowserStep</name>
+    <message>
+        <source>Turn on the browser extension</source>
+        <translation>Bật tiện ích trình duyệt</translation>
+    </message>
+    <message>
+        <source>With the extension on, clicking a download link in your browser sends it straight to Vexlo.</source>
+        <translation>Khi bật tiện ích, bấm vào liên kết tải trong trình duyệt sẽ gửi thẳng sang Vexlo.</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Tiện ích</translation>
+    </message>
+    <message>
+        <source>Vexlo for your browser</source>
+        <translation>Vexlo cho trình duyệt</translation>
+    </message>
+    <message>
+        <source>Click “Open Browser Settings”.</source>
+        <translation>Bấm “Mở cài đặt trình duyệt”.</translation>
+    </message>
+    <message>
+        <source>Click “Install” beside your browser.</source>
+        <translation>Bấm “Cài đặt” bên cạnh trình duyệt của bạn.</translation>
+    </message>
+    <message>
+        <source>Load the extension from the folder Vexlo shows you.</source>
+        <translation>Nạp tiện ích từ thư mục mà Vexlo mở ra.</translation>
+    </message>
+    <message>
+        <source>Open Browser Settings</source>
+        <translation>Mở cài đặt trình duyệt</translation>
+    </message>
+    <message>
+        <source>Using another browser? You can add its extension later in Settings ▸ Browsers.</source>
+        <translation>Dùng trình duyệt khác? Bạn có thể thêm tiện ích sau trong Cài đặt ▸ Trình duyệt.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersModel</name>
+    <message>
+        <source>Not running</source>
+        <translation>Không chạy</translation>
+    </message>
+    <message>
+        <source>Listening on 127.0.0.1:%1</source>
+        <translation>Đang nghe tại 127.0.0.1:%1</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Đang kiểm tra…</translation>
+    </message>
+    <message>
+        <source>%1 can’t see it yet</source>
+        <translation>%1 chưa nhận ra Vexlo</translation>
+    </message>
+    <message>
+        <source>Not turned on in %1 yet</source>
+        <translation>Chưa bật trong %1</translation>
+    </message>
+    <message>
+        <source>Enabled in %1</source>
+        <translation>Đã bật trong %1</translation>
+    </message>
+    <message>
+        <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
+        <translation>Không sao chép được tiện ích vào thư mục dữ liệu của Vexlo.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersPane</name>
+    <message>
+        <source>Capture downloads from browsers</source>
+        <translation>Nhận tải xuống từ trình duyệt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Browser extension</source>
+        <translation>Tiện ích trình duyệt</translation>
+    </message>
+    <message>
+        <source>If clicking a download link does nothing: make sure the Vexlo extension is turned on and allowed on every website, then reload the page. Hold Alt while clicking to download with the browser instead.</source>
+        <translation>Nếu bấm vào liên kết tải mà không có gì xảy ra: hãy chắc rằng tiện ích Vexlo đã bật và được phép trên mọi trang web, rồi tải lại trang. Giữ Alt khi bấm để tải bằng trình duyệt.</translation>
+    </message>
+    <message>
+        <source>The extension hands downloads to Vexlo, and a small helper program lets it start Vexlo when it is not running. Register the helper with each browser you use.</source>
+        <translation>Tiện ích chuyển tải xuống cho Vexlo, và một chương trình trợ giúp nhỏ cho phép nó mở Vexlo khi Vexlo chưa chạy. Hãy đăng ký trợ giúp này với từng trình duyệt bạn dùng.</translation>
+    </message>
+    <message>
+        <source>Not run yet</source>
+        <translation>Chưa chạy lần nào</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Gỡ bỏ</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>Gỡ khỏi %1</translation>
+    </message>
+    <message>
+        <source>Install for %1</source>
+        <translation>Cài cho %1</translation>
+    </message>
+    <message>
+        <source>Load the extension: Chromium, Chrome, Brave, Vivaldi, Firefox</source>
+        <translation>Nạp tiện ích: Chromium, Chrome, Brave, Vivaldi, Firefox</translation>
+    </message>
+    <message>
+        <source>1. Click “Show Extension Folder” below.
+2. Open the browser’s extensions page (chrome://extensions, brave://extensions or vivaldi://extensions) and turn on Developer mode.
+3. Click “Load unpacked” and choose that folder.
+In Firefox, open about:debugging, choose This Firefox, click “Load Temporary Add-on…” and choose manifest.json in that folder.
+(After the official release the extension can be installed from the Chrome Web Store.)</source>
+        <translation>1. Bấm “Hiện thư mục tiện ích” bên dưới.
+2. Mở trang tiện ích của trình duyệt (chrome://extensions, brave://extensions hoặc vivaldi://extensions) và bật Chế độ dành cho nhà phát triển.
+3. Bấm “Tải tiện ích đã giải nén” và chọn thư mục đó.
+Trong Firefox, mở about:debugging, chọn Firefox này, bấm “Tải tiện ích tạm thời…” và chọn manifest.json trong thư mục đó.
+(Sau khi phát hành chính thức, có thể cài tiện ích từ Chrome Web Store.)</translation>
+    </message>
+    <message>
+        <source>Show Extension Folder</source>
+        <translation>Hiện thư mục tiện ích</translation>
+    </message>
+    <message>
+        <source>Open Chrome Web Store</source>
+        <translation>Mở Chrome Web Store</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureStep</name>
+    <message>
+        <source>Grab links without thinking</source>
+        <translation>Bắt liên kết không cần nghĩ</translation>
+    </message>
+    <message>
+        <source>Vexlo can pick up downloads on its own. You can change any of this later in Settings.</source>
+        <translation>Vexlo có thể tự nhận tải xuống. Bạn có thể đổi bất kỳ điều nào sau này trong Cài đặt.</translation>
+    </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>Thả để tải</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>Bắt liên kết bạn sao chép</translation>
+    </message>
+    <message>
+        <source>Copy a download or video link and Vexlo starts it. Passwords are never read.</source>
+        <translation>Sao chép liên kết tải hoặc video là Vexlo bắt đầu tải. Mật khẩu không bao giờ bị đọc.</translation>
+    </message>
+    <message>
+        <source>Drop onto the notch</source>
+        <translation>Thả lên vùng thả</translation>
+    </message>
+    <message>
+        <source>Drag a link, magnet or .torrent to the top of the screen.</source>
+        <translation>Kéo liên kết, magnet hoặc .torrent lên cạnh trên màn hình.</translation>
+    </message>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>Mở Vexlo khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>Vexlo lives in the tray and stays out of the way.</source>
+        <translation>Vexlo nằm ở khay hệ thống và không làm phiền bạn.</translation>
+    </message>
+</context>
+<context>
     <name>Checksum</name>
     <message>
         <source>Could not read the file</source>
@@ -220,6 +462,13 @@
     <message>
         <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
         <translation>Dán checksum được công bố cho tệp này: chuỗi số, “sha256:DIGITS”, một dòng của sha256sum (“DIGITS  NAME”) hoặc “SHA256 (NAME) = DIGITS”.</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum::HashError</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>Không đọc được tệp</translation>
     </message>
 </context>
 <context>
@@ -388,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>ComponentListModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>ComponentManager</name>
     <message>
         <source>Could not download the checksum list</source>
@@ -427,6 +683,81 @@
     </message>
 </context>
 <context>
+    <name>ComponentSection</name>
+    <message>
+        <source>Used for</source>
+        <translation>Dùng cho</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <translation>Chưa tải</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <translation>Tải %1</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Đang kiểm tra…</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Đã cài</translation>
+    </message>
+    <message>
+        <source>Installed · %1</source>
+        <translation>Đã cài · %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>Tải %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>Hủy %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Cập nhật %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Gỡ bỏ</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Gỡ %1</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Thử lại %1</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <translation>≈ %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComponentSpec</name>
     <message>
         <source>Fetches video and audio from supported sites</source>
@@ -435,6 +766,41 @@
     <message>
         <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
         <translation>Ghép video và âm thanh cho bản tải chất lượng cao, chuyển sang MP3/M4A</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentsPane</name>
+    <message>
+        <source>To keep the installer small, Vexlo ships with only the file and torrent engine. The components below are for video downloads – get them one at a time when you need them, or all at once.</source>
+        <translation>Để bộ cài nhỏ gọn, Vexlo chỉ kèm bộ máy tải tệp và torrent. Các thành phần dưới đây dùng để tải video – tải từng cái khi cần, hoặc tải tất cả một lần.</translation>
+    </message>
+    <message>
+        <source>Download All (%1 MB)</source>
+        <translation>Tải tất cả (%1 MB)</translation>
+    </message>
+    <message>
+        <source>All components installed</source>
+        <translation>Đã cài đủ mọi thành phần</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Dùng cho</translation>
+    </message>
+    <message>
+        <source>Multi-connection file downloads, torrents, magnets</source>
+        <translation>Tải tệp đa kết nối, torrent, magnet</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Included with the app</source>
+        <translation>Có sẵn trong ứng dụng</translation>
+    </message>
+    <message>
+        <source>Components are downloaded from their official release pages, verified by SHA-256 checksum before installing, and stored in %1.</source>
+        <translation>Các thành phần được tải từ trang phát hành chính thức, kiểm tra bằng checksum SHA-256 trước khi cài và lưu trong %1.</translation>
     </message>
 </context>
 <context>
@@ -715,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSettingsModel</name>
+    <message>
+        <source>Uses the Limited speed from the Dashboard (%1).</source>
+        <translation>Dùng tốc độ Giới hạn từ trang Tổng quan (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DownloadStatus</name>
     <message>
         <source>Waiting</source>
@@ -755,6 +1128,113 @@
     <message>
         <source>Failed</source>
         <translation>Lỗi</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsPane</name>
+    <message>
+        <source>Folder</source>
+        <translation>Thư mục</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Đổi…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>Xếp tải xuống vào thư mục con theo loại tệp</translation>
+    </message>
+    <message>
+        <source>Speed &amp; connections</source>
+        <translation>Tốc độ và kết nối</translation>
+    </message>
+    <message>
+        <source>Simultaneous downloads: %1</source>
+        <translation>Số tải xuống cùng lúc: %1</translation>
+    </message>
+    <message>
+        <source>Connections per file: %1</source>
+        <translation>Số kết nối mỗi tệp: %1</translation>
+    </message>
+    <message>
+        <source>Smart speed</source>
+        <translation>Tốc độ thông minh</translation>
+    </message>
+    <message>
+        <source>Vexlo adjusts itself while downloading: it picks how many downloads run at once from the bandwidth it measures, and holds back uploads so they don’t slow your downloads. It can’t go faster than your connection allows.</source>
+        <translation>Vexlo tự điều chỉnh khi tải: chọn số tải xuống chạy cùng lúc theo băng thông đo được, và kìm tải lên để không làm chậm tải xuống. Nhưng không thể nhanh hơn đường truyền của bạn.</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Giới hạn tốc độ</translation>
+    </message>
+    <message>
+        <source>KB/s (0 = unlimited)</source>
+        <translation>KB/s (0 = không giới hạn)</translation>
+    </message>
+    <message>
+        <source>After downloading</source>
+        <translation>Sau khi tải</translation>
+    </message>
+    <message>
+        <source>Unpack archives automatically (zip, rar, 7z, tar)</source>
+        <translation>Tự động giải nén (zip, rar, 7z, tar)</translation>
+    </message>
+    <message>
+        <source>Move the archive to the Trash after unpacking</source>
+        <translation>Chuyển tệp nén vào Thùng rác sau khi giải nén</translation>
+    </message>
+    <message>
+        <source>When all downloads finish</source>
+        <translation>Khi mọi tải xuống xong</translation>
+    </message>
+    <message>
+        <source>Applies once, with a 30-second countdown you can cancel, then goes back to “Do nothing”.</source>
+        <translation>Áp dụng một lần, kèm đếm ngược 30 giây có thể hủy, rồi trở về “Không làm gì”.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Lịch</translation>
+    </message>
+    <message>
+        <source>Only download during set hours</source>
+        <translation>Chỉ tải trong khung giờ đã đặt</translation>
+    </message>
+    <message>
+        <source>Outside these hours new downloads wait as “Scheduled”. Click Resume on a download to start it anyway.</source>
+        <translation>Ngoài khung giờ này, tải xuống mới sẽ chờ ở trạng thái “Đã lên lịch”. Bấm Tiếp tục trên một tải xuống để bắt đầu ngay.</translation>
+    </message>
+    <message>
+        <source>Limit speed during set hours</source>
+        <translation>Giới hạn tốc độ trong khung giờ đã đặt</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Resume unfinished downloads when Vexlo launches</source>
+        <translation>Tiếp tục các tải xuống dở dang khi mở Vexlo</translation>
+    </message>
+    <message>
+        <source>Pause when the network drops and resume when it returns</source>
+        <translation>Tạm dừng khi mất mạng và tiếp tục khi có lại</translation>
+    </message>
+    <message>
+        <source>Retry on error: %1 times</source>
+        <translation>Thử lại khi lỗi: %1 lần</translation>
+    </message>
+    <message>
+        <source>Vexlo saves the progress of every file. After a shutdown, a network drop or quitting the app, downloads continue from where they stopped (if the server supports range requests – most do).</source>
+        <translation>Vexlo lưu tiến độ của từng tệp. Sau khi tắt máy, mất mạng hoặc thoát ứng dụng, tải xuống sẽ tiếp tục từ chỗ đã dừng (nếu máy chủ hỗ trợ tải từng phần – hầu hết đều hỗ trợ).</translation>
+    </message>
+    <message>
+        <source>Changes to connections per file apply to new downloads after restarting Vexlo.</source>
+        <translation>Thay đổi số kết nối mỗi tệp áp dụng cho tải xuống mới sau khi khởi động lại Vexlo.</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1346,123 @@
     </message>
 </context>
 <context>
+    <name>FolderStep</name>
+    <message>
+        <source>Where downloads go</source>
+        <translation>Nơi lưu tải xuống</translation>
+    </message>
+    <message>
+        <source>Vexlo sorts finished files into folders by type, so you never dig through one big Downloads pile.</source>
+        <translation>Vexlo xếp tệp đã tải vào thư mục theo loại, để bạn không phải lục trong một đống tải xuống.</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Đổi…</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>Xếp tải xuống vào thư mục con theo loại tệp</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPane</name>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>Mở Vexlo khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>Show task bar icon</source>
+        <translation>Hiện biểu tượng trên thanh tác vụ</translation>
+    </message>
+    <message>
+        <source>Notify when a download finishes</source>
+        <translation>Thông báo khi tải xong</translation>
+    </message>
+    <message>
+        <source>Link capture</source>
+        <translation>Bắt liên kết</translation>
+    </message>
+    <message>
+        <source>Drag and drop onto the notch (torrents, magnets, links)</source>
+        <translation>Kéo thả lên vùng thả (torrent, magnet, liên kết)</translation>
+    </message>
+    <message>
+        <source>Show download progress beside the notch</source>
+        <translation>Hiện tiến độ tải cạnh vùng thả</translation>
+    </message>
+    <message>
+        <source>Global shortcut %1: download the link on the clipboard</source>
+        <translation>Phím tắt toàn cục %1: tải liên kết trong bảng nhớ tạm</translation>
+    </message>
+    <message>
+        <source>Clipboard capture</source>
+        <translation>Bắt từ bảng nhớ tạm</translation>
+    </message>
+    <message>
+        <source>When you copy a link to a common download format, Vexlo picks it up and starts the download. Links copied inside Vexlo and hidden clipboard items (such as passwords) are ignored.</source>
+        <translation>Khi bạn sao chép liên kết tới một định dạng tải phổ biến, Vexlo sẽ nhận và bắt đầu tải. Liên kết sao chép bên trong Vexlo và mục ẩn trong bảng nhớ tạm (như mật khẩu) được bỏ qua.</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>Bắt liên kết bạn sao chép</translation>
+    </message>
+    <message>
+        <source>Start downloading right away (off: ask first)</source>
+        <translation>Tải ngay (tắt: hỏi trước)</translation>
+    </message>
+    <message>
+        <source>Video and music pages</source>
+        <translation>Trang video và nhạc</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Loại tệp</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Restart Vexlo to apply the new language.</source>
+        <translation>Khởi động lại Vexlo để dùng ngôn ngữ mới.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Khởi động lại ngay</translation>
+    </message>
+    <message>
+        <source>Welcome guide</source>
+        <translation>Hướng dẫn chào mừng</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>Xem lại</translation>
+    </message>
+    <message>
+        <source>Default app</source>
+        <translation>Ứng dụng mặc định</translation>
+    </message>
+    <message>
+        <source>Open magnet links and .torrent files with Vexlo</source>
+        <translation>Mở liên kết magnet và tệp .torrent bằng Vexlo</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Đặt làm mặc định</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsModel</name>
+    <message>
+        <source>Could not set as default: %1</source>
+        <translation>Không đặt được làm mặc định: %1</translation>
+    </message>
+    <message>
+        <source>Vexlo is now the default app.</source>
+        <translation>Vexlo giờ là ứng dụng mặc định.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyManager</name>
     <message>
         <source>Link added</source>
@@ -928,12 +1525,35 @@
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>Hãy thử liên kết tệp, trang video, magnet hoặc .torrent</translation>
     </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>Thả để tải</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>Thả ra để tải</translation>
+    </message>
 </context>
 <context>
     <name>IslandWindow</name>
     <message>
         <source>Vexlo drop zone</source>
         <translation>Vùng thả Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSheet</name>
+    <message>
+        <source>%1 License</source>
+        <translation>Giấy phép %1</translation>
+    </message>
+    <message>
+        <source>License file</source>
+        <translation>Tệp giấy phép</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1762,25 @@
     </message>
 </context>
 <context>
+    <name>NativeHostRegistration</name>
+    <message>
+        <source>vexlo-native-host is not installed, so %1 cannot reach Vexlo.</source>
+        <translation>Chưa cài vexlo-native-host nên %1 không kết nối được với Vexlo.</translation>
+    </message>
+    <message>
+        <source>This build of Vexlo lacks the manifest for %1.</source>
+        <translation>Bản dựng Vexlo này thiếu tệp manifest cho %1.</translation>
+    </message>
+    <message>
+        <source>Could not register Vexlo with %1: %2</source>
+        <translation>Không đăng ký được Vexlo với %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove Vexlo from %1: %2</source>
+        <translation>Không gỡ được Vexlo khỏi %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotchDropController</name>
     <message>
         <source>Link not recognized</source>
@@ -1175,6 +1814,75 @@
     </message>
 </context>
 <context>
+    <name>OnboardingModel</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Đang kiểm tra…</translation>
+    </message>
+    <message>
+        <source>Your browser can’t see it yet</source>
+        <translation>Trình duyệt của bạn chưa nhận ra</translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation>Chưa bật</translation>
+    </message>
+    <message>
+        <source>Enabled in your browser</source>
+        <translation>Đã bật trong trình duyệt</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRail</name>
+    <message>
+        <source>Downloads, handled.</source>
+        <translation>Tải xuống, cứ để Vexlo lo.</translation>
+    </message>
+    <message>
+        <source>Made by the Vexlo developers</source>
+        <translation>Được làm bởi các nhà phát triển Vexlo</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Chào mừng</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Trình duyệt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Thư mục</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Bắt liên kết</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Bỏ qua</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vexlo</source>
+        <translation>Bắt đầu dùng Vexlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+</context>
+<context>
     <name>OpenSource</name>
     <message>
         <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
@@ -1199,6 +1907,72 @@
     <message>
         <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
         <translation>Bản dựng này thiếu %1. Hãy cài gói chứa nó rồi dựng lại Vexlo.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourceModel</name>
+    <message>
+        <source>%1 (not downloaded)</source>
+        <translation>%1 (chưa tải)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourcePane</name>
+    <message>
+        <source>Vexlo uses the open-source software below, run as separate programs. To keep the installer small the source code is not bundled – download each one or all of them here, matching the exact versions on this computer. Files are saved to Documents/Vexlo/Archives.</source>
+        <translation>Vexlo dùng các phần mềm nguồn mở dưới đây, chạy như các chương trình riêng. Để bộ cài nhỏ gọn, mã nguồn không được kèm theo – hãy tải từng cái hoặc tất cả tại đây, đúng phiên bản trên máy này. Tệp được lưu vào Documents/Vexlo/Archives.</translation>
+    </message>
+    <message>
+        <source>Download All Source Code</source>
+        <translation>Tải toàn bộ mã nguồn</translation>
+    </message>
+    <message>
+        <source>GPL</source>
+        <translation>GPL</translation>
+    </message>
+    <message>
+        <source>bundled</source>
+        <translation>đi kèm</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>Dùng cho</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Giấy phép</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>Xem giấy phép</translation>
+    </message>
+    <message>
+        <source>View the %1 license</source>
+        <translation>Xem giấy phép của %1</translation>
+    </message>
+    <message>
+        <source>Project Page</source>
+        <translation>Trang dự án</translation>
+    </message>
+    <message>
+        <source>%1 project page</source>
+        <translation>Trang dự án %1</translation>
+    </message>
+    <message>
+        <source>Download Source %1</source>
+        <translation>Tải mã nguồn %1</translation>
+    </message>
+    <message>
+        <source>Source on Project Site</source>
+        <translation>Mã nguồn trên trang dự án</translation>
+    </message>
+    <message>
+        <source>Build info:</source>
+        <translation>Thông tin bản dựng:</translation>
+    </message>
+    <message>
+        <source>Written offer: anyone may ask us at vexlo@ombrel.com for the source code of these programs by e-mail, or with questions about their licences. This offer is valid for at least 3 years from the day you received this version of Vexlo.</source>
+        <translation>Đề nghị bằng văn bản: bất kỳ ai cũng có thể gửi thư tới vexlo@ombrel.com để xin mã nguồn của các chương trình này hoặc hỏi về giấy phép của chúng. Đề nghị này có hiệu lực ít nhất 3 năm kể từ ngày bạn nhận được phiên bản Vexlo này.</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +2222,55 @@
     </message>
 </context>
 <context>
+    <name>SettingsActions</name>
+    <message>
+        <source>Choose the Download Folder</source>
+        <translation>Chọn thư mục tải xuống</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings sections</source>
+        <translation>Các mục cài đặt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowModel</name>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Thành phần</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>Torrent</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Trình duyệt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Mã nguồn mở</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Add Link (Ctrl+N)</source>
@@ -1672,6 +2495,63 @@
     </message>
 </context>
 <context>
+    <name>TimePicker</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 giờ</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 phút</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRangeRow</name>
+    <message>
+        <source>From</source>
+        <translation>Từ</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>đến</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentPane</name>
+    <message>
+        <source>Seed</source>
+        <translation>Chia sẻ</translation>
+    </message>
+    <message>
+        <source>Keep seeding after a download finishes</source>
+        <translation>Tiếp tục chia sẻ sau khi tải xong</translation>
+    </message>
+    <message>
+        <source>Stop seeding at ratio</source>
+        <translation>Ngừng chia sẻ khi đạt tỉ lệ</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Mạng</translation>
+    </message>
+    <message>
+        <source>Enable DHT (find peers without a tracker)</source>
+        <translation>Bật DHT (tìm peer không cần tracker)</translation>
+    </message>
+    <message>
+        <source>BitTorrent port</source>
+        <translation>Cổng BitTorrent</translation>
+    </message>
+    <message>
+        <source>Drag a .torrent file or magnet link onto the notch to start downloading.</source>
+        <translation>Kéo tệp .torrent hoặc liên kết magnet lên vùng thả để bắt đầu tải.</translation>
+    </message>
+    <message>
+        <source>Changes in this section apply after restarting Vexlo.</source>
+        <translation>Thay đổi trong mục này có hiệu lực sau khi khởi động lại Vexlo.</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterController</name>
     <message>
         <source>Updates are off in test builds</source>
@@ -1733,6 +2613,53 @@
     </message>
 </context>
 <context>
+    <name>VideoPane</name>
+    <message>
+        <source>Defaults</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Chất lượng</translation>
+    </message>
+    <message>
+        <source>Download subtitles (embedded in the video)</source>
+        <translation>Tải phụ đề (nhúng vào video)</translation>
+    </message>
+    <message>
+        <source>Ask for quality on the notch when a video link is captured</source>
+        <translation>Hỏi chất lượng ở vùng thả khi bắt được liên kết video</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Đăng nhập</translation>
+    </message>
+    <message>
+        <source>Use login cookies from</source>
+        <translation>Dùng cookie đăng nhập từ</translation>
+    </message>
+    <message>
+        <source>Needed for private or age-restricted videos and for posts that require login.</source>
+        <translation>Cần cho video riêng tư hoặc giới hạn độ tuổi, và bài đăng yêu cầu đăng nhập.</translation>
+    </message>
+    <message>
+        <source>Video engine (yt-dlp)</source>
+        <translation>Bộ máy video (yt-dlp)</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp automatically every day</source>
+        <translation>Tự động cập nhật yt-dlp mỗi ngày</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Đang cập nhật…</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp Now</source>
+        <translation>Cập nhật yt-dlp ngay</translation>
+    </message>
+</context>
+<context>
     <name>VideoQuality</name>
     <message>
         <source>Best (any codec)</source>
@@ -1769,6 +2696,68 @@
     <message>
         <source>Audio only – M4A</source>
         <translation>Chỉ âm thanh – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsModel</name>
+    <message>
+        <source>not installed</source>
+        <translation>chưa cài</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Cập nhật thất bại</translation>
+    </message>
+    <message>
+        <source>Update failed: this yt-dlp comes with the system; update it with its package manager, or get Vexlo&apos;s own copy under Components.</source>
+        <translation>Cập nhật thất bại: yt-dlp này đi kèm hệ thống; hãy cập nhật bằng trình quản lý gói, hoặc tải bản riêng của Vexlo ở mục Thành phần.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>Chào mừng đến với Vexlo</translation>
+    </message>
+    <message>
+        <source>One small app for every download on your computer. Setup takes about a minute.</source>
+        <translation>Một ứng dụng nhỏ cho mọi tải xuống trên máy tính của bạn. Thiết lập mất khoảng một phút.</translation>
+    </message>
+    <message>
+        <source>Fast, resumable downloads</source>
+        <translation>Tải nhanh, tải tiếp được</translation>
+    </message>
+    <message>
+        <source>Multi-connection downloads that pick up where they left off.</source>
+        <translation>Tải đa kết nối, tiếp tục đúng chỗ đã dừng.</translation>
+    </message>
+    <message>
+        <source>Video and music</source>
+        <translation>Video và nhạc</translation>
+    </message>
+    <message>
+        <source>Save videos and audio from supported sites, up to 4K.</source>
+        <translation>Lưu video và âm thanh từ các trang được hỗ trợ, đến 4K.</translation>
+    </message>
+    <message>
+        <source>Torrents and magnets</source>
+        <translation>Torrent và magnet</translation>
+    </message>
+    <message>
+        <source>Drop a .torrent or magnet link on the notch and it starts.</source>
+        <translation>Thả .torrent hoặc liên kết magnet lên vùng thả là bắt đầu tải.</translation>
+    </message>
+    <message>
+        <source>Tidy by default</source>
+        <translation>Gọn gàng sẵn</translation>
+    </message>
+    <message>
+        <source>Finished files are sorted into folders by type.</source>
+        <translation>Tệp tải xong được xếp vào thư mục theo loại.</translation>
     </message>
 </context>
 <context>

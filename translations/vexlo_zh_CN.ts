@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutModel</name>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>导出诊断信息</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>ZIP 压缩包 (*.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutPane</name>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>Send diagnostics</source>
+        <translation>发送诊断信息</translation>
+    </message>
+    <message>
+        <source>Saves a .zip with Vexlo’s log and a summary of its settings, to attach to an e-mail to vexlo@ombrel.com. Cookies and link tokens are left out.</source>
+        <translation>保存一个包含 Vexlo 日志和设置摘要的 .zip，可附在发往 vexlo@ombrel.com 的邮件中。不含 Cookie 和链接中的令牌。</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Export diagnostics</source>
+        <translation>导出诊断信息</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Download updates automatically</source>
+        <translation>自动下载更新</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>立即检查</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>Last checked: %1</source>
+        <translation>上次检查：%1</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Vexlo runs aria2 (GPLv2), yt-dlp (Unlicense) and FFmpeg (LGPL/GPL) as separate programs. Their source code is available under “Open Source”.</source>
+        <translation>Vexlo 以独立程序的方式运行 aria2 (GPLv2)、yt-dlp (Unlicense) 和 FFmpeg (LGPL/GPL)。它们的源代码见“开源软件”。</translation>
+    </message>
+</context>
+<context>
     <name>ActiveTasksCard</name>
     <message>
         <source>ACTIVE TASKS</source>
@@ -164,6 +230,182 @@
     </message>
 </context>
 <context>
+    <name>BrowserStep</name>
+    <message>
+        <source>Turn on the browser extension</source>
+        <translation>启用浏览器扩展</translation>
+    </message>
+    <message>
+        <source>With the extension on, clicking a download link in your browser sends it straight to Vexlo.</source>
+        <translation>启用扩展后，在浏览器中点击下载链接会直接交给 Vexlo。</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Vexlo for your browser</source>
+        <translation>浏览器版 Vexlo</translation>
+    </message>
+    <message>
+        <source>Click “Open Browser Settings”.</source>
+        <translation>点击“打开浏览器设置”。</translation>
+    </message>
+    <message>
+        <source>Click “Install” beside your browser.</source>
+        <translation>点击你的浏览器旁边的“安装”。</translation>
+    </message>
+    <message>
+        <source>Load the extension from the folder Vexlo shows you.</source>
+        <translation>从 Vexlo 显示的文件夹加载扩展。</translation>
+    </message>
+    <message>
+        <source>Open Browser Settings</source>
+        <translation>打开浏览器设置</translation>
+    </message>
+    <message>
+        <source>Using another browser? You can add its extension later in Settings ▸ Browsers.</source>
+        <translation>使用其他浏览器？之后可以在“设置 ▸ 浏览器”中添加扩展。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersModel</name>
+    <message>
+        <source>Not running</source>
+        <translation>未运行</translation>
+    </message>
+    <message>
+        <source>Listening on 127.0.0.1:%1</source>
+        <translation>正在监听 127.0.0.1:%1</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>%1 can’t see it yet</source>
+        <translation>%1 还检测不到它</translation>
+    </message>
+    <message>
+        <source>Not turned on in %1 yet</source>
+        <translation>尚未在 %1 中启用</translation>
+    </message>
+    <message>
+        <source>Enabled in %1</source>
+        <translation>已在 %1 中启用</translation>
+    </message>
+    <message>
+        <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
+        <translation>无法将扩展复制到 Vexlo 的数据文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowsersPane</name>
+    <message>
+        <source>Capture downloads from browsers</source>
+        <translation>接管浏览器中的下载</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Browser extension</source>
+        <translation>浏览器扩展</translation>
+    </message>
+    <message>
+        <source>If clicking a download link does nothing: make sure the Vexlo extension is turned on and allowed on every website, then reload the page. Hold Alt while clicking to download with the browser instead.</source>
+        <translation>如果点击下载链接没有反应：请确认 Vexlo 扩展已启用并允许在所有网站上运行，然后重新加载页面。按住 Alt 点击则改用浏览器下载。</translation>
+    </message>
+    <message>
+        <source>The extension hands downloads to Vexlo, and a small helper program lets it start Vexlo when it is not running. Register the helper with each browser you use.</source>
+        <translation>扩展会把下载交给 Vexlo；一个小助手程序可在 Vexlo 未运行时启动它。请为你使用的每个浏览器注册该助手。</translation>
+    </message>
+    <message>
+        <source>Not run yet</source>
+        <translation>尚未运行</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>从 %1 移除</translation>
+    </message>
+    <message>
+        <source>Install for %1</source>
+        <translation>为 %1 安装</translation>
+    </message>
+    <message>
+        <source>Load the extension: Chromium, Chrome, Brave, Vivaldi, Firefox</source>
+        <translation>加载扩展：Chromium、Chrome、Brave、Vivaldi、Firefox</translation>
+    </message>
+    <message>
+        <source>1. Click “Show Extension Folder” below.
+2. Open the browser’s extensions page (chrome://extensions, brave://extensions or vivaldi://extensions) and turn on Developer mode.
+3. Click “Load unpacked” and choose that folder.
+In Firefox, open about:debugging, choose This Firefox, click “Load Temporary Add-on…” and choose manifest.json in that folder.
+(After the official release the extension can be installed from the Chrome Web Store.)</source>
+        <translation>1. 点击下方的“显示扩展文件夹”。
+2. 打开浏览器的扩展页面（chrome://extensions、brave://extensions 或 vivaldi://extensions），开启“开发者模式”。
+3. 点击“加载已解压的扩展程序”，选择该文件夹。
+在 Firefox 中，打开 about:debugging，选择“此 Firefox”，点击“临时载入附加组件…”，然后选择该文件夹中的 manifest.json。
+（正式发布后，可从 Chrome 网上应用店安装扩展。）</translation>
+    </message>
+    <message>
+        <source>Show Extension Folder</source>
+        <translation>显示扩展文件夹</translation>
+    </message>
+    <message>
+        <source>Open Chrome Web Store</source>
+        <translation>打开 Chrome 网上应用店</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureStep</name>
+    <message>
+        <source>Grab links without thinking</source>
+        <translation>轻松抓取链接</translation>
+    </message>
+    <message>
+        <source>Vexlo can pick up downloads on its own. You can change any of this later in Settings.</source>
+        <translation>Vexlo 可以自动接管下载。这些以后都可以在设置中更改。</translation>
+    </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>拖放即可下载</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>捕获你复制的链接</translation>
+    </message>
+    <message>
+        <source>Copy a download or video link and Vexlo starts it. Passwords are never read.</source>
+        <translation>复制下载或视频链接，Vexlo 就会开始下载。绝不读取密码。</translation>
+    </message>
+    <message>
+        <source>Drop onto the notch</source>
+        <translation>拖放到顶部放置区</translation>
+    </message>
+    <message>
+        <source>Drag a link, magnet or .torrent to the top of the screen.</source>
+        <translation>把链接、磁力链接或 .torrent 拖到屏幕顶部。</translation>
+    </message>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>登录时启动 Vexlo</translation>
+    </message>
+    <message>
+        <source>Vexlo lives in the tray and stays out of the way.</source>
+        <translation>Vexlo 待在系统托盘里，不打扰你。</translation>
+    </message>
+</context>
+<context>
     <name>Checksum</name>
     <message>
         <source>Could not read the file</source>
@@ -220,6 +462,13 @@
     <message>
         <source>Paste the checksum published for this file: its digits, “sha256:DIGITS”, a line of sha256sum (“DIGITS  NAME”) or “SHA256 (NAME) = DIGITS”.</source>
         <translation>粘贴该文件公布的校验值：纯数字、“sha256:DIGITS”、sha256sum 的一行（“DIGITS  NAME”）或“SHA256 (NAME) = DIGITS”。</translation>
+    </message>
+</context>
+<context>
+    <name>Checksum::HashError</name>
+    <message>
+        <source>Could not read the file</source>
+        <translation>无法读取文件</translation>
     </message>
 </context>
 <context>
@@ -388,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>ComponentListModel</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>ComponentManager</name>
     <message>
         <source>Could not download the checksum list</source>
@@ -427,6 +683,81 @@
     </message>
 </context>
 <context>
+    <name>ComponentSection</name>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Not downloaded</source>
+        <translation>未下载</translation>
+    </message>
+    <message>
+        <source>%1 download</source>
+        <translation>%1 下载</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>正在校验…</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Installed · %1</source>
+        <translation>已安装 · %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download %1</source>
+        <translation>下载 %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel %1</source>
+        <translation>取消 %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>重试 %1</translation>
+    </message>
+    <message>
+        <source>≈ %1 MB</source>
+        <translation>≈ %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComponentSpec</name>
     <message>
         <source>Fetches video and audio from supported sites</source>
@@ -435,6 +766,41 @@
     <message>
         <source>Merges video and audio for high-quality downloads, converts to MP3/M4A</source>
         <translation>为高画质下载合并视频和音频，并可转换为 MP3/M4A</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentsPane</name>
+    <message>
+        <source>To keep the installer small, Vexlo ships with only the file and torrent engine. The components below are for video downloads – get them one at a time when you need them, or all at once.</source>
+        <translation>为了让安装包保持小巧，Vexlo 只自带文件和种子下载引擎。下面的组件用于下载视频——需要时逐个获取，或一次全部获取。</translation>
+    </message>
+    <message>
+        <source>Download All (%1 MB)</source>
+        <translation>全部下载（%1 MB）</translation>
+    </message>
+    <message>
+        <source>All components installed</source>
+        <translation>所有组件均已安装</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Multi-connection file downloads, torrents, magnets</source>
+        <translation>多连接文件下载、种子、磁力链接</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Included with the app</source>
+        <translation>随应用提供</translation>
+    </message>
+    <message>
+        <source>Components are downloaded from their official release pages, verified by SHA-256 checksum before installing, and stored in %1.</source>
+        <translation>组件从其官方发布页下载，安装前用 SHA-256 校验，并保存在 %1。</translation>
     </message>
 </context>
 <context>
@@ -715,6 +1081,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadSettingsModel</name>
+    <message>
+        <source>Uses the Limited speed from the Dashboard (%1).</source>
+        <translation>使用概览中的“限速”速度（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadStatus</name>
     <message>
         <source>Waiting</source>
@@ -755,6 +1128,113 @@
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsPane</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>按文件类型将下载归入子文件夹</translation>
+    </message>
+    <message>
+        <source>Speed &amp; connections</source>
+        <translation>速度与连接</translation>
+    </message>
+    <message>
+        <source>Simultaneous downloads: %1</source>
+        <translation>同时下载数：%1</translation>
+    </message>
+    <message>
+        <source>Connections per file: %1</source>
+        <translation>每个文件的连接数：%1</translation>
+    </message>
+    <message>
+        <source>Smart speed</source>
+        <translation>智能速度</translation>
+    </message>
+    <message>
+        <source>Vexlo adjusts itself while downloading: it picks how many downloads run at once from the bandwidth it measures, and holds back uploads so they don’t slow your downloads. It can’t go faster than your connection allows.</source>
+        <translation>Vexlo 会在下载时自动调整：根据测得的带宽决定同时下载的数量，并限制上传以免拖慢下载。速度不会超过你的网络上限。</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>速度限制</translation>
+    </message>
+    <message>
+        <source>KB/s (0 = unlimited)</source>
+        <translation>KB/s（0 = 不限速）</translation>
+    </message>
+    <message>
+        <source>After downloading</source>
+        <translation>下载完成后</translation>
+    </message>
+    <message>
+        <source>Unpack archives automatically (zip, rar, 7z, tar)</source>
+        <translation>自动解压压缩包（zip、rar、7z、tar）</translation>
+    </message>
+    <message>
+        <source>Move the archive to the Trash after unpacking</source>
+        <translation>解压后将压缩包移到废纸篓</translation>
+    </message>
+    <message>
+        <source>When all downloads finish</source>
+        <translation>所有下载完成后</translation>
+    </message>
+    <message>
+        <source>Applies once, with a 30-second countdown you can cancel, then goes back to “Do nothing”.</source>
+        <translation>只执行一次，有 30 秒可取消的倒计时，之后恢复为“不执行任何操作”。</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Only download during set hours</source>
+        <translation>仅在设定时段内下载</translation>
+    </message>
+    <message>
+        <source>Outside these hours new downloads wait as “Scheduled”. Click Resume on a download to start it anyway.</source>
+        <translation>在此时段之外，新下载会以“已计划”状态等待。点击下载上的“继续”可立即开始。</translation>
+    </message>
+    <message>
+        <source>Limit speed during set hours</source>
+        <translation>在设定时段内限速</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Resume unfinished downloads when Vexlo launches</source>
+        <translation>Vexlo 启动时继续未完成的下载</translation>
+    </message>
+    <message>
+        <source>Pause when the network drops and resume when it returns</source>
+        <translation>网络断开时暂停，恢复后继续</translation>
+    </message>
+    <message>
+        <source>Retry on error: %1 times</source>
+        <translation>出错时重试：%1 次</translation>
+    </message>
+    <message>
+        <source>Vexlo saves the progress of every file. After a shutdown, a network drop or quitting the app, downloads continue from where they stopped (if the server supports range requests – most do).</source>
+        <translation>Vexlo 会保存每个文件的进度。关机、断网或退出应用后，下载会从停下的地方继续（前提是服务器支持断点续传——大多数都支持）。</translation>
+    </message>
+    <message>
+        <source>Changes to connections per file apply to new downloads after restarting Vexlo.</source>
+        <translation>每个文件连接数的更改会在重启 Vexlo 后对新下载生效。</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1346,123 @@
     </message>
 </context>
 <context>
+    <name>FolderStep</name>
+    <message>
+        <source>Where downloads go</source>
+        <translation>下载保存位置</translation>
+    </message>
+    <message>
+        <source>Vexlo sorts finished files into folders by type, so you never dig through one big Downloads pile.</source>
+        <translation>Vexlo 会按类型把完成的文件归入文件夹，不用再在一大堆下载里翻找。</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Sort downloads into subfolders by file type</source>
+        <translation>按文件类型将下载归入子文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPane</name>
+    <message>
+        <source>Launch Vexlo at login</source>
+        <translation>登录时启动 Vexlo</translation>
+    </message>
+    <message>
+        <source>Show task bar icon</source>
+        <translation>在任务栏显示图标</translation>
+    </message>
+    <message>
+        <source>Notify when a download finishes</source>
+        <translation>下载完成时通知</translation>
+    </message>
+    <message>
+        <source>Link capture</source>
+        <translation>链接捕获</translation>
+    </message>
+    <message>
+        <source>Drag and drop onto the notch (torrents, magnets, links)</source>
+        <translation>拖放到顶部放置区（种子、磁力链接、链接）</translation>
+    </message>
+    <message>
+        <source>Show download progress beside the notch</source>
+        <translation>在顶部放置区旁显示下载进度</translation>
+    </message>
+    <message>
+        <source>Global shortcut %1: download the link on the clipboard</source>
+        <translation>全局快捷键 %1：下载剪贴板中的链接</translation>
+    </message>
+    <message>
+        <source>Clipboard capture</source>
+        <translation>剪贴板捕获</translation>
+    </message>
+    <message>
+        <source>When you copy a link to a common download format, Vexlo picks it up and starts the download. Links copied inside Vexlo and hidden clipboard items (such as passwords) are ignored.</source>
+        <translation>复制常见下载格式的链接时，Vexlo 会接手并开始下载。在 Vexlo 内复制的链接和剪贴板中的隐藏内容（如密码）会被忽略。</translation>
+    </message>
+    <message>
+        <source>Capture links you copy</source>
+        <translation>捕获你复制的链接</translation>
+    </message>
+    <message>
+        <source>Start downloading right away (off: ask first)</source>
+        <translation>立即开始下载（关闭：先询问）</translation>
+    </message>
+    <message>
+        <source>Video and music pages</source>
+        <translation>视频和音乐页面</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Restart Vexlo to apply the new language.</source>
+        <translation>重启 Vexlo 以应用新语言。</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Welcome guide</source>
+        <translation>欢迎指南</translation>
+    </message>
+    <message>
+        <source>Show Again</source>
+        <translation>再次显示</translation>
+    </message>
+    <message>
+        <source>Default app</source>
+        <translation>默认应用</translation>
+    </message>
+    <message>
+        <source>Open magnet links and .torrent files with Vexlo</source>
+        <translation>用 Vexlo 打开磁力链接和 .torrent 文件</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>设为默认</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsModel</name>
+    <message>
+        <source>Could not set as default: %1</source>
+        <translation>无法设为默认：%1</translation>
+    </message>
+    <message>
+        <source>Vexlo is now the default app.</source>
+        <translation>Vexlo 现在是默认应用。</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyManager</name>
     <message>
         <source>Link added</source>
@@ -928,12 +1525,35 @@
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>试试文件链接、视频页面、磁力链接或 .torrent</translation>
     </message>
+    <message>
+        <source>Drop to download</source>
+        <translation>拖放即可下载</translation>
+    </message>
+    <message>
+        <source>Release to download</source>
+        <translation>松开即可下载</translation>
+    </message>
 </context>
 <context>
     <name>IslandWindow</name>
     <message>
         <source>Vexlo drop zone</source>
         <translation>Vexlo 放置区</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseSheet</name>
+    <message>
+        <source>%1 License</source>
+        <translation>%1 许可证</translation>
+    </message>
+    <message>
+        <source>License file</source>
+        <translation>许可证文件</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1762,25 @@
     </message>
 </context>
 <context>
+    <name>NativeHostRegistration</name>
+    <message>
+        <source>vexlo-native-host is not installed, so %1 cannot reach Vexlo.</source>
+        <translation>未安装 vexlo-native-host，因此 %1 无法连接 Vexlo。</translation>
+    </message>
+    <message>
+        <source>This build of Vexlo lacks the manifest for %1.</source>
+        <translation>此版本的 Vexlo 缺少 %1 的清单文件。</translation>
+    </message>
+    <message>
+        <source>Could not register Vexlo with %1: %2</source>
+        <translation>无法在 %1 中注册 Vexlo：%2</translation>
+    </message>
+    <message>
+        <source>Could not remove Vexlo from %1: %2</source>
+        <translation>无法从 %1 中移除 Vexlo：%2</translation>
+    </message>
+</context>
+<context>
     <name>NotchDropController</name>
     <message>
         <source>Link not recognized</source>
@@ -1175,6 +1814,75 @@
     </message>
 </context>
 <context>
+    <name>OnboardingModel</name>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Your browser can’t see it yet</source>
+        <translation>浏览器还检测不到它</translation>
+    </message>
+    <message>
+        <source>Not turned on yet</source>
+        <translation>尚未启用</translation>
+    </message>
+    <message>
+        <source>Enabled in your browser</source>
+        <translation>已在浏览器中启用</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingRail</name>
+    <message>
+        <source>Downloads, handled.</source>
+        <translation>下载，交给 Vexlo。</translation>
+    </message>
+    <message>
+        <source>Made by the Vexlo developers</source>
+        <translation>由 Vexlo 开发者制作</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>捕获</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Start Using Vexlo</source>
+        <translation>开始使用 Vexlo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
     <name>OpenSource</name>
     <message>
         <source>Multi-connection HTTP/FTP, BitTorrent and magnet downloads</source>
@@ -1199,6 +1907,72 @@
     <message>
         <source>%1 is missing from this build. Install the package it comes from and build Vexlo again.</source>
         <translation>此构建中缺少 %1。请安装提供它的软件包，然后重新构建 Vexlo。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourceModel</name>
+    <message>
+        <source>%1 (not downloaded)</source>
+        <translation>%1（未下载）</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSourcePane</name>
+    <message>
+        <source>Vexlo uses the open-source software below, run as separate programs. To keep the installer small the source code is not bundled – download each one or all of them here, matching the exact versions on this computer. Files are saved to Documents/Vexlo/Archives.</source>
+        <translation>Vexlo 使用下列开源软件，它们作为独立程序运行。为了让安装包保持小巧，源代码没有打包在内——可在这里逐个或全部下载，版本与本机完全一致。文件保存在 Documents/Vexlo/Archives。</translation>
+    </message>
+    <message>
+        <source>Download All Source Code</source>
+        <translation>下载全部源代码</translation>
+    </message>
+    <message>
+        <source>GPL</source>
+        <translation>GPL</translation>
+    </message>
+    <message>
+        <source>bundled</source>
+        <translation>内置</translation>
+    </message>
+    <message>
+        <source>Used for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>查看许可证</translation>
+    </message>
+    <message>
+        <source>View the %1 license</source>
+        <translation>查看 %1 的许可证</translation>
+    </message>
+    <message>
+        <source>Project Page</source>
+        <translation>项目主页</translation>
+    </message>
+    <message>
+        <source>%1 project page</source>
+        <translation>%1 项目主页</translation>
+    </message>
+    <message>
+        <source>Download Source %1</source>
+        <translation>下载 %1 源代码</translation>
+    </message>
+    <message>
+        <source>Source on Project Site</source>
+        <translation>在项目网站获取源代码</translation>
+    </message>
+    <message>
+        <source>Build info:</source>
+        <translation>构建信息：</translation>
+    </message>
+    <message>
+        <source>Written offer: anyone may ask us at vexlo@ombrel.com for the source code of these programs by e-mail, or with questions about their licences. This offer is valid for at least 3 years from the day you received this version of Vexlo.</source>
+        <translation>书面承诺：任何人都可以发邮件至 vexlo@ombrel.com 索取这些程序的源代码，或咨询其许可证问题。本承诺自你获得此版本 Vexlo 之日起至少 3 年内有效。</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +2222,55 @@
     </message>
 </context>
 <context>
+    <name>SettingsActions</name>
+    <message>
+        <source>Choose the Download Folder</source>
+        <translation>选择下载文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings sections</source>
+        <translation>设置分区</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindowModel</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>组件</translation>
+    </message>
+    <message>
+        <source>Torrent</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>开源软件</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Add Link (Ctrl+N)</source>
@@ -1672,6 +2495,63 @@
     </message>
 </context>
 <context>
+    <name>TimePicker</name>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRangeRow</name>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentPane</name>
+    <message>
+        <source>Seed</source>
+        <translation>做种</translation>
+    </message>
+    <message>
+        <source>Keep seeding after a download finishes</source>
+        <translation>下载完成后继续做种</translation>
+    </message>
+    <message>
+        <source>Stop seeding at ratio</source>
+        <translation>达到分享率后停止做种</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Enable DHT (find peers without a tracker)</source>
+        <translation>启用 DHT（无需 Tracker 即可找到节点）</translation>
+    </message>
+    <message>
+        <source>BitTorrent port</source>
+        <translation>BitTorrent 端口</translation>
+    </message>
+    <message>
+        <source>Drag a .torrent file or magnet link onto the notch to start downloading.</source>
+        <translation>把 .torrent 文件或磁力链接拖到顶部放置区即可开始下载。</translation>
+    </message>
+    <message>
+        <source>Changes in this section apply after restarting Vexlo.</source>
+        <translation>此部分的更改在重启 Vexlo 后生效。</translation>
+    </message>
+</context>
+<context>
     <name>UpdaterController</name>
     <message>
         <source>Updates are off in test builds</source>
@@ -1733,6 +2613,53 @@
     </message>
 </context>
 <context>
+    <name>VideoPane</name>
+    <message>
+        <source>Defaults</source>
+        <translation>默认设置</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>Download subtitles (embedded in the video)</source>
+        <translation>下载字幕（嵌入视频）</translation>
+    </message>
+    <message>
+        <source>Ask for quality on the notch when a video link is captured</source>
+        <translation>捕获视频链接时在顶部询问画质</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Use login cookies from</source>
+        <translation>使用登录 Cookie 来自</translation>
+    </message>
+    <message>
+        <source>Needed for private or age-restricted videos and for posts that require login.</source>
+        <translation>私密视频、年龄限制视频以及需要登录的帖子需要用到。</translation>
+    </message>
+    <message>
+        <source>Video engine (yt-dlp)</source>
+        <translation>视频引擎（yt-dlp）</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp automatically every day</source>
+        <translation>每天自动更新 yt-dlp</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>Update yt-dlp Now</source>
+        <translation>立即更新 yt-dlp</translation>
+    </message>
+</context>
+<context>
     <name>VideoQuality</name>
     <message>
         <source>Best (any codec)</source>
@@ -1769,6 +2696,68 @@
     <message>
         <source>Audio only – M4A</source>
         <translation>仅音频 – M4A</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsModel</name>
+    <message>
+        <source>not installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>Update failed: this yt-dlp comes with the system; update it with its package manager, or get Vexlo&apos;s own copy under Components.</source>
+        <translation>更新失败：此 yt-dlp 由系统提供；请用软件包管理器更新，或在“组件”中获取 Vexlo 自己的副本。</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeStep</name>
+    <message>
+        <source>Welcome to Vexlo</source>
+        <translation>欢迎使用 Vexlo</translation>
+    </message>
+    <message>
+        <source>One small app for every download on your computer. Setup takes about a minute.</source>
+        <translation>一个小巧的应用，搞定电脑上的所有下载。设置大约只需一分钟。</translation>
+    </message>
+    <message>
+        <source>Fast, resumable downloads</source>
+        <translation>快速、可续传的下载</translation>
+    </message>
+    <message>
+        <source>Multi-connection downloads that pick up where they left off.</source>
+        <translation>多连接下载，从中断处接着下。</translation>
+    </message>
+    <message>
+        <source>Video and music</source>
+        <translation>视频和音乐</translation>
+    </message>
+    <message>
+        <source>Save videos and audio from supported sites, up to 4K.</source>
+        <translation>从支持的网站保存视频和音频，最高 4K。</translation>
+    </message>
+    <message>
+        <source>Torrents and magnets</source>
+        <translation>种子和磁力链接</translation>
+    </message>
+    <message>
+        <source>Drop a .torrent or magnet link on the notch and it starts.</source>
+        <translation>把 .torrent 或磁力链接拖到顶部放置区就会开始下载。</translation>
+    </message>
+    <message>
+        <source>Tidy by default</source>
+        <translation>默认井井有条</translation>
+    </message>
+    <message>
+        <source>Finished files are sorted into folders by type.</source>
+        <translation>完成的文件会按类型归入文件夹。</translation>
     </message>
 </context>
 <context>
