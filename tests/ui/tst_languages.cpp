@@ -58,12 +58,14 @@ QList<DownloadTask> seededTasks()
 }
 
 // Texts that read the same in every language: numbers, sizes, speeds, times,
-// paths, links, the seeded file names and the names of products.
+// paths, links, shortcuts, the seeded file names and the names of products and
+// licences.
 bool languageNeutral(const QString& text)
 {
     static const QRegularExpression neutral(
         uR"(https?://\S+|/\S*|[\w-]+\.(iso|zip|mp4|pdf)|\b(Vexlo|aria2c?|yt-dlp|ffmpeg|FFmpeg|Qt|QCoro|BitTorrent|)"
-        uR"(HTTPS?|FTP|SFTP|MP3|M4A|MP4|URL|UTC|[KMGT]?i?B|[KMGT]?B/s|Ctrl|Shift|Alt|Esc)\b|[\d\W_])"_s,
+        uR"(Chromium|Chrome|Brave|Vivaldi|Firefox|L?GPL|MIT|Unlicense|HTTPS?|FTP|SFTP|MP3|M4A|MP4|URL|UTC|)"
+        uR"([KMGT]?i?B|[KMGT]?B/s|(Ctrl|Shift|Alt)(\+\w)*|Esc)\b|[\d\W_])"_s,
         QRegularExpression::UseUnicodePropertiesOption);
     QString rest = text;
     rest.remove(neutral);
