@@ -9,6 +9,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/IslandQualityAsker.h"
 #include "app/PromptedQualityAsker.h"
+#include "app/RelaunchOnExit.h"
 #include "app/SingleInstance.h"
 #include "core/EventLoopClock.h"
 #include "platform/HeadlessPrompter.h"
@@ -167,6 +168,8 @@ int main(int argc, char** argv)
         prepareDesktop();
     nameApplication();
 
+    // Made before the lock, so that it acts once the lock is released.
+    RelaunchOnExit relaunch(QCoreApplication::applicationFilePath());
     SingleInstance instance;
     if (commandOnly || !instance.acquire()) {
         if (isRequest)
@@ -212,6 +215,11 @@ int main(int argc, char** argv)
             delegate.settings(), delegate.intake(), delegate.notifier(), delegate.clock());
         QObject::connect(&delegate, &AppDelegate::booted, desktopIntake.get(), &DesktopIntake::start);
         shell = std::make_unique<DesktopShell>(delegate, dialogs, &desktopIntake->clipboardWatcher());
+        QObject::connect(shell->context().settingsActions(), &SettingsActions::restartRequested, app.get(),
+                         [&relaunch, &app] {
+                             relaunch.arm();
+                             app->quit();
+                         });
         // The shortcut with no link on the clipboard opens the add window instead.
         QObject::connect(&desktopIntake->hotkey(), &HotkeyManager::addWindowRequested, &shell->windows(),
                          [&windows = shell->windows()] { windows.showAdd(); });

@@ -43,6 +43,13 @@ public:
         bool monospaced = false;
     };
 
+    struct FolderQuestion
+    {
+        QString title;
+        // Where the chooser opens.
+        QString startFolder;
+    };
+
     virtual ~Prompter() = default;
 
     // The index of the chosen button.
@@ -51,4 +58,12 @@ public:
     virtual QCoro::Task<std::optional<QString>> askText(TextQuestion question) = 0;
     // A message with nothing to decide.
     virtual void inform(QString message, QString informativeText) = 0;
+    // An existing or newly made folder; none when the person cancels, and where
+    // nobody can be asked.
+    virtual QCoro::Task<std::optional<QString>> chooseFolder(FolderQuestion question);
 };
+
+inline QCoro::Task<std::optional<QString>> Prompter::chooseFolder(FolderQuestion)
+{
+    co_return std::nullopt;
+}

@@ -11,6 +11,7 @@ AppContext::AppContext(UiServices services, QObject* parent)
     , m_services(services)
     , m_tasks(services.manager)
     , m_actions(services)
+    , m_settingsActions(services)
 {
     current = this;
 }

@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/DemoMode.h"
 #include "core/DownloadManager.h"
+#include "ui/SettingsActions.h"
 #include "ui/TaskActions.h"
 #include "ui/TaskListModel.h"
 #include "ui/UiServices.h"
@@ -22,6 +23,7 @@ class AppContext final : public QObject
     Q_PROPERTY(AppSettings* settings READ settings CONSTANT)
     Q_PROPERTY(TaskListModel* tasks READ tasks CONSTANT)
     Q_PROPERTY(TaskActions* actions READ actions CONSTANT)
+    Q_PROPERTY(SettingsActions* settingsActions READ settingsActions CONSTANT)
 
 public:
     explicit AppContext(UiServices services, QObject* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     AppSettings* settings() const { return &m_services.settings; }
     TaskListModel* tasks() { return &m_tasks; }
     TaskActions* actions() { return &m_actions; }
+    SettingsActions* settingsActions() { return &m_settingsActions; }
     const UiServices& services() const { return m_services; }
     // A demo run, and what it shows first; none in a real one.
     const std::optional<DemoMode::Options>& demo() const { return m_demo; }
@@ -52,6 +55,7 @@ private:
     UiServices m_services;
     TaskListModel m_tasks;
     TaskActions m_actions;
+    SettingsActions m_settingsActions;
     std::optional<DemoMode::Options> m_demo;
 };
 

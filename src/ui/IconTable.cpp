@@ -11,7 +11,7 @@ namespace {
 
 // Monochrome action and place icons where the theme has them: the views tint
 // symbols (white on a task's tile, the text colour elsewhere).
-constexpr std::array<std::pair<QStringView, QStringView>, 58> table {{
+constexpr std::array<std::pair<QStringView, QStringView>, 60> table {{
     // categories
     {u"film", u"media-playlist-play"},
     {u"music.note", u"music-note-16th"},
@@ -69,7 +69,9 @@ constexpr std::array<std::pair<QStringView, QStringView>, 58> table {{
     {u"hare.fill", u"media-seek-forward"},
     {u"tortoise.fill", u"kt-speed-limits"},
     // components, browsers and the rest of the settings
+    {u"shippingbox", u"package"},
     {u"shippingbox.fill", u"package"},
+    {u"info.circle", u"help-about"},
     {u"square.stack.3d.up", u"view-list-icons"},
     {u"chevron.left.forwardslash.chevron.right", u"code-context"},
     {u"safari", u"internet-web-browser"},

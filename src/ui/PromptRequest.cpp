@@ -40,6 +40,12 @@ void PromptRequest::answer(int button)
     emit answered(button);
 }
 
+void PromptRequest::answerFolder(const QUrl& folder)
+{
+    m_text = folder.toLocalFile();
+    answer(0);
+}
+
 void PromptRequest::dismiss()
 {
     answer(m_cancelButton);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QUrl>
 
 // One question on screen: what the dialog shows, and the answer it gives back.
 // A question with a time-out counts its seconds down on the program's clock and
@@ -56,6 +57,8 @@ public:
 
     // The button chosen; a second answer is ignored.
     Q_INVOKABLE void answer(int button);
+    // A chosen folder: the text becomes its local path, and the first button the answer.
+    Q_INVOKABLE void answerFolder(const QUrl& folder);
     // Closing the dialog any other way: its cancel answer.
     Q_INVOKABLE void dismiss();
 

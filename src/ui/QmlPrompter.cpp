@@ -5,6 +5,7 @@
 #include "ui/QmlFiles.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCoro/QCoroSignal>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -35,26 +36,33 @@ void QmlPrompter::attach(QQmlEngine& engine, Clock& clock)
     m_clock = &clock;
 }
 
-QCoro::Task<QmlPrompter::Answer> QmlPrompter::show(PromptRequest::Content content)
+QCoro::Task<QmlPrompter::Answer> QmlPrompter::show(PromptRequest::Content content, QString file,
+                                                   QVariantMap properties)
 {
-    QQmlComponent component(m_engine, QmlFiles::url(u"Dialogs/PromptDialog.qml"_s));
+    QQmlComponent component(m_engine, QmlFiles::url(file));
     auto* request = new PromptRequest(std::move(content), *m_clock);
-    std::unique_ptr<QObject> dialog(component.createWithInitialProperties({{u"request"_s, QVariant::fromValue(request)}}));
-    auto* window = qobject_cast<QWindow*>(dialog.get());
-    if (!window) {
+    properties.insert(u"request"_s, QVariant::fromValue(request));
+    std::unique_ptr<QObject> dialog(component.createWithInitialProperties(properties));
+    if (!dialog) {
         delete request;
         qWarning("Vexlo: the dialog could not be shown: %s", qPrintable(component.errorString()));
         co_return Answer {};
     }
     // The question lives as long as the dialog that shows it.
-    request->setParent(window);
-    window->show();
-    window->requestActivate();
+    request->setParent(dialog.get());
+    auto* window = qobject_cast<QWindow*>(dialog.get());
+    if (window) {
+        window->show();
+        window->requestActivate();
+    } else {
+        QMetaObject::invokeMethod(dialog.get(), "open");
+    }
     const int button = co_await qCoro(request, &PromptRequest::answered);
     const QString text = request->text();
     // The answer may come from inside the dialog's own click handler: the window
     // goes once that has returned.
-    window->hide();
+    if (window)
+        window->hide();
     dialog.release()->deleteLater();
     co_return Answer {button, text};
 }
@@ -102,6 +110,23 @@ QCoro::Task<std::optional<QString>> QmlPrompter::askText(TextQuestion question)
     content.monospaced = question.monospaced;
     const Answer answer = co_await show(content);
     if (answer.button != 0)
+        co_return std::nullopt;
+    co_return answer.text;
+}
+
+QCoro::Task<std::optional<QString>> QmlPrompter::chooseFolder(FolderQuestion question)
+{
+    if (!ready(question.title))
+        co_return std::nullopt;
+    PromptRequest::Content content;
+    content.message = question.title;
+    content.text = question.startFolder;
+    content.cancelButton = 1;
+    // The chooser opens over the window it was asked from.
+    QVariantMap over;
+    over.insert(u"parentWindow"_s, QVariant::fromValue(QGuiApplication::focusWindow()));
+    const Answer answer = co_await show(content, u"Dialogs/FolderChooser.qml"_s, over);
+    if (answer.button != 0 || answer.text.isEmpty())
         co_return std::nullopt;
     co_return answer.text;
 }

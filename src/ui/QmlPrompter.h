@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QVariantMap>
 
 class Clock;
 class QQmlEngine;
@@ -27,6 +28,7 @@ public:
     QCoro::Task<int> ask(Alert alert) override;
     QCoro::Task<std::optional<QString>> askText(TextQuestion question) override;
     void inform(QString message, QString informativeText) override;
+    QCoro::Task<std::optional<QString>> chooseFolder(FolderQuestion question) override;
 
 private:
     bool ready(const QString& message) const;
@@ -36,7 +38,10 @@ private:
         int button = -1;
         QString text;
     };
-    QCoro::Task<Answer> show(PromptRequest::Content content);
+    // `file` under the module's qml/ folder, with `request` and `properties` set: a
+    // window, or a dialog that opens over its `parentWindow`.
+    QCoro::Task<Answer> show(PromptRequest::Content content, QString file = QStringLiteral("Dialogs/PromptDialog.qml"),
+                             QVariantMap properties = {});
 
     QPointer<QQmlEngine> m_engine;
     Clock* m_clock = nullptr;

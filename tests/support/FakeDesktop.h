@@ -23,6 +23,8 @@ public:
     QList<Alert> asked;
     QList<TextQuestion> askedText;
     QStringList informed;
+    QQueue<std::optional<QString>> folderAnswers;
+    QList<FolderQuestion> askedFolder;
 
     QCoro::Task<int> ask(Alert alert) override
     {
@@ -35,6 +37,11 @@ public:
         co_return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
     }
     void inform(QString message, QString) override { informed << message; }
+    QCoro::Task<std::optional<QString>> chooseFolder(FolderQuestion question) override
+    {
+        askedFolder << question;
+        co_return folderAnswers.isEmpty() ? std::nullopt : folderAnswers.dequeue();
+    }
 };
 
 class FakeClipboard final : public Clipboard
