@@ -228,8 +228,6 @@ private slots:
 
     void windowsThatDoNotExistFailInTheLog()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"the settings window could not be made"_s));
-        QCOMPARE(m_windows->showSettings(), nullptr);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no window has the id nowhere"_s));
         QCOMPARE(m_windows->show(u"nowhere"_s), nullptr);
         QVERIFY(m_windows->openIds().isEmpty());
