@@ -103,7 +103,8 @@ SettingsForm {
                 text: pane.s.speedLimitKB
                 placeholderText: "0"
                 horizontalAlignment: TextInput.AlignRight
-                validator: IntValidator { bottom: 0 }
+                // Digits only; an empty field is no limit.
+                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,9}/ }
                 selectByMouse: true
                 Layout.preferredWidth: 90
                 Accessible.name: qsTr("Speed limit")

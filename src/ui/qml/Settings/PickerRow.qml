@@ -24,9 +24,11 @@ RowLayout {
     }
     ComboBox {
         id: control
+        objectName: row.objectName + "Menu"
         textRole: "label"
         valueRole: "value"
-        currentIndex: indexOfValue(row.value)
+        // Read again once the entries are there: they may come after the value.
+        currentIndex: count > 0 ? indexOfValue(row.value) : -1
         implicitContentWidthPolicy: ComboBox.WidestText
         Accessible.name: title.text
         onActivated: row.picked(currentValue)

@@ -10,6 +10,8 @@ ScrollView {
     default property alias sections: column.data
 
     contentWidth: availableWidth
+    // Room below the last section.
+    contentHeight: column.implicitHeight + 20
     clip: true
 
     ColumnLayout {
@@ -17,10 +19,5 @@ ScrollView {
         x: 20
         width: form.availableWidth - 40
         spacing: 18
-
-        // Room below the last section.
-        Item {
-            Layout.preferredHeight: 2
-        }
     }
 }

@@ -25,6 +25,7 @@ RowLayout {
     }
     SpinBox {
         id: control
+        objectName: row.objectName + "Spin"
         editable: false
         Accessible.name: row.format.arg(control.value)
         onValueModified: row.stepped(value)

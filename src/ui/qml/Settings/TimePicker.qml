@@ -15,6 +15,7 @@ RowLayout {
 
     SpinBox {
         id: hours
+        objectName: picker.objectName + "Hours"
         from: 0
         to: 23
         value: Math.floor(picker.minutes / 60)
@@ -31,6 +32,7 @@ RowLayout {
     }
     SpinBox {
         id: minutesOfHour
+        objectName: picker.objectName + "Minutes"
         from: 0
         to: 59
         value: picker.minutes % 60

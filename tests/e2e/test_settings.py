@@ -1,0 +1,70 @@
+"""Changing settings as a person does: Settings in the main window opens the
+settings window on General; turning off "Capture links you copy" hides the rows
+that depend on it and is stored at once; on the Downloads pane, turning off the
+sorting into subfolders takes the folder list out of the main window's sidebar;
+Ctrl+W closes the settings window and the choices are still there when it opens
+again."""
+
+import configparser
+import os
+import sys
+
+import pyatspi
+
+from desktop_session import JourneyFailed, find, press, run, wait_for
+
+
+def stored(session, key):
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(os.path.join(session.env["XDG_CONFIG_HOME"], "Vexlo", "Vexlo.conf"))
+    return parser.get("General", key, fallback=None)
+
+
+def switch(window, name):
+    return wait_for("the switch " + name, lambda: find(window, None, name))
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def journey(session):
+    session.start_vexlo()
+    main = session.window("Vexlo")
+    press(wait_for("the Settings button", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Settings")))
+    settings = session.window("Vexlo Settings")
+    wait_for("the General pane", lambda: find(settings, pyatspi.ROLE_HEADING, "General")
+             or find(settings, pyatspi.ROLE_LABEL, "General"))
+
+    capture = switch(settings, "Capture links you copy")
+    if not checked(capture):
+        raise JourneyFailed("clipboard capture starts off")
+    switch(settings, "Start downloading right away (off: ask first)")
+    press(capture)
+    wait_for("the capture stored off", lambda: stored(session, "watchClipboard") == "false")
+    wait_for("the dependent rows hidden",
+             lambda: find(settings, None, "Start downloading right away (off: ask first)") is None)
+
+    press(find(settings, pyatspi.ROLE_PUSH_BUTTON, "Downloads"))
+    sort = switch(settings, "Sort downloads into subfolders by file type")
+    if not find(main, pyatspi.ROLE_LABEL, "FOLDERS"):
+        raise JourneyFailed("the main window lists no folders while sorting is on")
+    press(sort)
+    wait_for("sorting stored off", lambda: stored(session, "autoSortByCategory") == "false")
+    wait_for("the folders gone from the main window", lambda: find(main, pyatspi.ROLE_LABEL, "FOLDERS") is None)
+
+    session.focus_window("Vexlo Settings")
+    session.key("ctrl+w")
+    session.no_window("Vexlo Settings")
+
+    press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Settings"))
+    settings = session.window("Vexlo Settings")
+    capture = switch(settings, "Capture links you copy")
+    if checked(capture):
+        raise JourneyFailed("clipboard capture is on again after reopening")
+    session.run_vexlo("quit")
+
+
+if __name__ == "__main__":
+    sys.exit(run(journey))
