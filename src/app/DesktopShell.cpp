@@ -27,6 +27,7 @@ DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, Clipboa
     , m_compositing(Compositing::ofThisDesktop())
     , m_menuBar(m_engine, m_context, m_panelModel, m_updater, *m_compositing)
 {
+    m_context.setComponents(&delegate.components());
     UiModule::prepare(m_engine);
     prompter.attach(m_engine, delegate.clock());
     connect(&m_engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

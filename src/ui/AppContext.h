@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
+class ComponentManager;
+
 // The running program as the views see it: the manager, the settings, the task
 // list model every view shares, the row actions, and the way to ask for a window.
 // One per program; QML reaches it as the singleton AppContext.
@@ -43,6 +45,10 @@ public:
     // A demo run, and what it shows first; none in a real one.
     const std::optional<DemoMode::Options>& demo() const { return m_demo; }
     void setDemo(const DemoMode::Options& options) { m_demo = options; }
+    // The optional video tools; none where nothing installs them (a demo, most tests).
+    // They outlive the context.
+    ComponentManager* components() const { return m_components; }
+    void setComponents(ComponentManager* components) { m_components = components; }
 
     // Windows by id ("main", "settings", "add", "onboarding"); the window manager
     // listens. `prefill` is the add window's text.
@@ -57,6 +63,7 @@ private:
     TaskActions m_actions;
     SettingsActions m_settingsActions;
     std::optional<DemoMode::Options> m_demo;
+    ComponentManager* m_components = nullptr;
 };
 
 // The manager's and the settings' own types, named for QML without registering
