@@ -61,6 +61,7 @@ void DesktopShell::start(bool trayAvailable)
     m_menuBar.install();
     if (!trayAvailable)
         showMainFirst();
+    connect(&m_delegate, &AppDelegate::booted, this, &DesktopShell::showTourOnFirstStart);
 }
 
 void DesktopShell::showMainFirst()
@@ -74,6 +75,15 @@ void DesktopShell::showMainFirst()
             Qt::SingleShotConnection);
     // A window that never draws (closed at once, or never exposed) holds them no longer than this.
     m_toolCheckLimit = m_delegate.clock().schedule(toolCheckPatience, [this] { m_delegate.releaseToolChecks(); });
+}
+
+void DesktopShell::showTourOnFirstStart()
+{
+    AppSettings& settings = m_delegate.settings();
+    if (settings.onboarded())
+        return;
+    settings.setOnboarded();
+    m_windows.showOnboarding();
 }
 
 void DesktopShell::windowClosed(const QString& id)

@@ -32,7 +32,8 @@ public:
     ~DesktopShell() override;
 
     // Vexlo lives in the tray; with no system tray to open it from at start, the
-    // main window shows at once as well.
+    // main window shows at once as well. The first start that completes shows the
+    // tour.
     void start(bool trayAvailable);
 
     WindowManager& windows() { return m_windows; }
@@ -47,6 +48,7 @@ private:
     void windowClosed(const QString& id);
     // The main window at start, with the tool checks held until its first frame.
     void showMainFirst();
+    void showTourOnFirstStart();
 
     AppDelegate& m_delegate;
     QtClipboard m_clipboard;

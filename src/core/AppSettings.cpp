@@ -227,6 +227,17 @@ QString AppSettings::componentsURL() const
     return m_store.value(QStringLiteral("VexloComponentsURL")).toString();
 }
 
+bool AppSettings::onboarded() const
+{
+    return m_store.value(QStringLiteral("onboarded")).toBool();
+}
+
+void AppSettings::setOnboarded()
+{
+    m_store.setValue(QStringLiteral("onboarded"), true);
+    m_store.sync();
+}
+
 std::optional<int> AppSettings::lastSpeedLimitKB() const
 {
     const QVariant stored = m_store.value(QStringLiteral("lastSpeedLimitKB"));

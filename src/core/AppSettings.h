@@ -165,6 +165,11 @@ public:
     // settings key of the same name; empty for none.
     QString componentsURL() const;
 
+    // Whether the first-start tour was shown. Set once, never cleared: the tour
+    // comes back only when the person asks for it.
+    bool onboarded() const;
+    void setOnboarded();
+
     // The last speed limit above zero that was set, if any.
     std::optional<int> lastSpeedLimitKB() const;
     // The download limit in force now in KiB/s, 0 for none.

@@ -121,11 +121,7 @@ QVariantMap MainWindowModel::emptyState() const
 
 QVariantList MainWindowModel::categories()
 {
-    QVariantList list;
-    for (const FileCategory category : allCases<FileCategory>())
-        list << QVariantMap {{u"key"_s, rawValue(category)}, {u"title"_s, displayName(category)},
-                             {u"symbol"_s, TaskPresentation::categorySymbol(category)}};
-    return list;
+    return TaskPresentation::categoryList();
 }
 
 void MainWindowModel::click(int row, int modifiers)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -101,6 +102,15 @@ QString symbol(const DownloadTask& task)
     if (task.kind == DownloadKind::video)
         return task.category == FileCategory::music ? u"music.note"_s : u"play.rectangle.fill"_s;
     return categorySymbol(task.category);
+}
+
+QVariantList categoryList()
+{
+    QVariantList list;
+    for (const FileCategory category : allCases<FileCategory>())
+        list << QVariantMap {{u"key"_s, rawValue(category)}, {u"title"_s, displayName(category)},
+                             {u"symbol"_s, categorySymbol(category)}};
+    return list;
 }
 
 bool videoToolsMissing()

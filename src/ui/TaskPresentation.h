@@ -3,6 +3,7 @@
 #include "core/DownloadTask.h"
 
 #include <QString>
+#include <QVariantList>
 
 // How one download reads in a row: its status line, tooltip and icon. Shared by
 // every view that shows a task.
@@ -17,6 +18,9 @@ QString tooltip(const DownloadTask& task);
 // The symbol on the task's tile.
 QString symbol(const DownloadTask& task);
 QString categorySymbol(FileCategory category);
+// The categories in their order, each as key (raw value), title and symbol, for
+// views that list them.
+QVariantList categoryList();
 // Whether a waiting video would wait for its tools: asks the file system, so only
 // for the tasks that need it.
 bool videoToolsMissing();

@@ -107,7 +107,7 @@ def centre(node):
 class DesktopSession:
     """Xvfb, the loopback file server and one Vexlo, all ending with the session."""
 
-    def __init__(self):
+    def __init__(self, first_start=False):
         self.root = tempfile.mkdtemp(prefix="vexlo-e2e-")
         self.processes = []
         self.env = dict(os.environ)
@@ -121,6 +121,8 @@ class DesktopSession:
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env["LC_ALL"] = "C.UTF-8"
+        # Journeys other than the first start's own begin past the first-start tour.
+        self.settings = {} if first_start else {"onboarded": "true"}
         self.vexlo = None
         self.file_server_port = None
         self.last_click = 0.0
@@ -181,7 +183,17 @@ class DesktopSession:
     def link(self, path_and_query):
         return "http://127.0.0.1:%d%s" % (self.file_server_port, path_and_query)
 
+    def write_settings(self, **values):
+        """Vexlo's settings file as a person left it, before Vexlo starts."""
+        self.settings.update(values)
+        folder = os.path.join(self.env["XDG_CONFIG_HOME"], "Vexlo")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "Vexlo.conf"), "w") as settings:
+            settings.write("[General]\n" + "".join("%s=%s\n" % item for item in self.settings.items()))
+
     def start_vexlo(self, *arguments):
+        if self.settings and not os.path.exists(os.path.join(self.env["XDG_CONFIG_HOME"], "Vexlo", "Vexlo.conf")):
+            self.write_settings()
         self.vexlo = subprocess.Popen([BIN, *arguments], env=self.env)
         return self.vexlo
 
@@ -265,10 +277,10 @@ class DesktopSession:
         return result == "dropped"
 
 
-def run(journey):
+def run(journey, first_start=False):
     """Runs `journey(session)` and turns its result into an exit code and a closing line."""
     try:
-        with DesktopSession() as session:
+        with DesktopSession(first_start) as session:
             journey(session)
     except JourneyFailed as failure:
         print("FAIL:", failure, file=sys.stderr)

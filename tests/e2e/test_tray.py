@@ -74,10 +74,7 @@ def click_icon(session, button=1):
 
 def ask_before_clipboard_downloads(session):
     """The setting that keeps copied links waiting for the panel's question."""
-    folder = os.path.join(session.env["XDG_CONFIG_HOME"], "Vexlo")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "Vexlo.conf"), "w") as settings:
-        settings.write("[General]\nclipboardAutoStart=false\n")
+    session.write_settings(clipboardAutoStart="false")
 
 
 def copy_until_offered(session, link):
