@@ -32,9 +32,11 @@ DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, Clipboa
     prompter.attach(m_engine, delegate.clock());
     connect(&m_engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     connect(&delegate, &AppDelegate::showMainRequested, &m_windows, &WindowManager::showMain);
-    connect(&m_context, &AppContext::windowRequested, this, [this](const QString& id, const QString& prefill) {
+    connect(&m_context, &AppContext::windowRequested, this, [this](const QString& id, const QString& detail) {
         if (id == u"add"_s)
-            m_windows.showAdd(prefill);
+            m_windows.showAdd(detail);
+        else if (id == u"settings"_s)
+            m_windows.showSettings(detail);
         else
             m_windows.show(id);
     });

@@ -108,9 +108,12 @@ QQuickWindow* WindowManager::showMain()
     return show(u"main"_s);
 }
 
-QQuickWindow* WindowManager::showSettings()
+QQuickWindow* WindowManager::showSettings(const QString& pane)
 {
-    return show(u"settings"_s);
+    QQuickWindow* window = show(u"settings"_s);
+    if (window && !pane.isEmpty())
+        window->setProperty("pane", pane);
+    return window;
 }
 
 QQuickWindow* WindowManager::showOnboarding()

@@ -49,7 +49,8 @@ public:
     // window only.
     QQuickWindow* show(const QString& id, const QVariantMap& properties = {});
     QQuickWindow* showMain();
-    QQuickWindow* showSettings();
+    // At `pane` ("browser", ...) when one is given, whether the window was open or not.
+    QQuickWindow* showSettings(const QString& pane = {});
     QQuickWindow* showOnboarding();
     // The prefill reaches a new add window only; an open one just comes forward.
     QQuickWindow* showAdd(const QString& prefill = {});

@@ -34,7 +34,7 @@ AppContext* AppContext::instance()
     return current;
 }
 
-void AppContext::showWindow(const QString& id, const QString& prefill)
+void AppContext::showWindow(const QString& id, const QString& detail)
 {
-    emit windowRequested(id, prefill);
+    emit windowRequested(id, detail);
 }

@@ -51,11 +51,12 @@ public:
     void setComponents(ComponentManager* components) { m_components = components; }
 
     // Windows by id ("main", "settings", "add", "onboarding"); the window manager
-    // listens. `prefill` is the add window's text.
-    Q_INVOKABLE void showWindow(const QString& id, const QString& prefill = {});
+    // listens. `detail` is the add window's text, or the settings pane to show
+    // ("browser", ...).
+    Q_INVOKABLE void showWindow(const QString& id, const QString& detail = {});
 
 signals:
-    void windowRequested(const QString& id, const QString& prefill);
+    void windowRequested(const QString& id, const QString& detail);
 
 private:
     UiServices m_services;

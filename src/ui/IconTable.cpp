@@ -11,7 +11,7 @@ namespace {
 
 // Monochrome action and place icons where the theme has them: the views tint
 // symbols (white on a task's tile, the text colour elsewhere).
-constexpr std::array<std::pair<QStringView, QStringView>, 60> table {{
+constexpr std::array<std::pair<QStringView, QStringView>, 62> table {{
     // categories
     {u"film", u"media-playlist-play"},
     {u"music.note", u"music-note-16th"},
@@ -79,6 +79,9 @@ constexpr std::array<std::pair<QStringView, QStringView>, 60> table {{
     {u"power", u"system-shutdown"},
     {u"message", u"preferences-desktop-notification"},
     {u"doc", u"text-x-generic"},
+    // the first-start tour
+    {u"sparkles", u"draw-star"},
+    {u"square", u"draw-rectangle"},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/OnboardingModel.h"
 
-#include "engines/support/Paths.h"
+#include "intake/ExtensionState.h"
+#include "ui/BrowsersModel.h"
 #include "ui/TaskPresentation.h"
 
 OnboardingModel::OnboardingModel(QObject* parent)
@@ -8,12 +9,32 @@ OnboardingModel::OnboardingModel(QObject* parent)
 {
 }
 
+OnboardingModel::~OnboardingModel()
+{
+    if (ExtensionState* state = extensions())
+        state->stopMonitoring();
+}
+
+ExtensionState* OnboardingModel::extensions() const
+{
+    return m_context ? m_context->services().extensionState : nullptr;
+}
+
 void OnboardingModel::setContext(AppContext* context)
 {
     if (m_context == context)
         return;
+    if (ExtensionState* old = extensions()) {
+        old->stopMonitoring();
+        old->disconnect(this);
+    }
     m_context = context;
+    if (ExtensionState* state = extensions()) {
+        connect(state, &ExtensionState::stateChanged, this, &OnboardingModel::extensionStateChanged);
+        state->startMonitoring();
+    }
     emit contextChanged();
+    emit extensionStateChanged();
 }
 
 QVariantList OnboardingModel::categories()
@@ -21,10 +42,24 @@ QVariantList OnboardingModel::categories()
     return TaskPresentation::categoryList();
 }
 
-void OnboardingModel::chooseFolder(const QUrl& folder)
+QString OnboardingModel::extensionState() const
 {
-    if (!m_context || !folder.isLocalFile())
-        return;
-    m_context->settings()->setBaseFolderPath(folder.toLocalFile());
-    m_context->services().paths.createCategoryFolders();
+    const ExtensionState* state = extensions();
+    return BrowsersModel::stateName(state ? state->state() : ExtensionState::State::unknown);
+}
+
+QString OnboardingModel::extensionStateText() const
+{
+    const ExtensionState* state = extensions();
+    switch (state ? state->state() : ExtensionState::State::unknown) {
+    case ExtensionState::State::unknown:
+        return tr("Checking…");
+    case ExtensionState::State::notFound:
+        return tr("Your browser can’t see it yet");
+    case ExtensionState::State::disabled:
+        return tr("Not turned on yet");
+    case ExtensionState::State::enabled:
+        return tr("Enabled in your browser");
+    }
+    return {};
 }

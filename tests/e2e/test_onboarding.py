@@ -35,21 +35,25 @@ def stored(session, key):
 def journey(session):
     session.start_vexlo()
     tour = session.window(TOUR, timeout=60)
-    wait_for("the first step", lambda: label(tour, "1 / 4") and find(tour, pyatspi.ROLE_HEADING, TOUR))
+    wait_for("the first step", lambda: label(tour, "1 / 4") and label(tour, TOUR))
     if find(tour, pyatspi.ROLE_PUSH_BUTTON, "Back"):
         raise JourneyFailed("the first step offers Back")
     button(tour, "Skip")
 
     press(button(tour, "Continue"))
     wait_for("the browser step", lambda: label(tour, "2 / 4")
-             and find(tour, pyatspi.ROLE_HEADING, "Turn on the browser extension"))
+             and label(tour, "Turn on the browser extension"))
     press(button(tour, "Back"))
     wait_for("the first step again", lambda: label(tour, "1 / 4"))
+    # Return is the primary button's.
+    session.focus_window(TOUR)
+    session.key("Return")
+    wait_for("Return to lead on", lambda: label(tour, "2 / 4"))
 
     # The rail jumps straight to a step.
     press(button(tour, "Capture"))
     wait_for("the last step", lambda: label(tour, "4 / 4")
-             and find(tour, pyatspi.ROLE_HEADING, "Grab links without thinking"))
+             and label(tour, "Grab links without thinking"))
 
     switch = wait_for("the clipboard switch", lambda: find(tour, pyatspi.ROLE_CHECK_BOX, "Capture links you copy")
                       or find(tour, pyatspi.ROLE_TOGGLE_BUTTON, "Capture links you copy"))

@@ -77,7 +77,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                 }
                 ExtensionStateChip {
-                    state: step.model.extensionState
+                    extensionState: step.model.extensionState
                     text: step.model.extensionStateText
                 }
             }
@@ -108,7 +108,7 @@ ColumnLayout {
         text: qsTr("Open Browser Settings")
         Accessible.name: text
         Accessible.onPressAction: clicked()
-        onClicked: step.model.openBrowserSettings()
+        onClicked: AppContext.showWindow("settings", "browser")
     }
     Label {
         text: qsTr("Using another browser? You can add its extension later in Settings ▸ Browsers.")

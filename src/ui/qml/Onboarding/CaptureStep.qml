@@ -8,7 +8,7 @@ import Vexlo
 ColumnLayout {
     id: step
 
-    required property AppSettings settings
+    required property var settings
 
     spacing: 12
 
@@ -36,20 +36,20 @@ ColumnLayout {
             antialiasing: true
 
             // Hangs from the top edge: small outward curves at the top, round below.
-            readonly property real top: 6
-            readonly property real bottom: 16
+            readonly property real topRadius: 6
+            readonly property real bottomRadius: 16
             ShapePath {
                 fillColor: "black"
                 strokeWidth: -1
                 startX: 0; startY: 0
                 PathLine { x: island.width; y: 0 }
-                PathQuad { x: island.width - island.top; y: island.top; controlX: island.width - island.top; controlY: 0 }
-                PathLine { x: island.width - island.top; y: island.height - island.bottom }
-                PathQuad { x: island.width - island.top - island.bottom; y: island.height; controlX: island.width - island.top; controlY: island.height }
-                PathLine { x: island.top + island.bottom; y: island.height }
-                PathQuad { x: island.top; y: island.height - island.bottom; controlX: island.top; controlY: island.height }
-                PathLine { x: island.top; y: island.top }
-                PathQuad { x: 0; y: 0; controlX: island.top; controlY: 0 }
+                PathQuad { x: island.width - island.topRadius; y: island.topRadius; controlX: island.width - island.topRadius; controlY: 0 }
+                PathLine { x: island.width - island.topRadius; y: island.height - island.bottomRadius }
+                PathQuad { x: island.width - island.topRadius - island.bottomRadius; y: island.height; controlX: island.width - island.topRadius; controlY: island.height }
+                PathLine { x: island.topRadius + island.bottomRadius; y: island.height }
+                PathQuad { x: island.topRadius; y: island.height - island.bottomRadius; controlX: island.topRadius; controlY: island.height }
+                PathLine { x: island.topRadius; y: island.topRadius }
+                PathQuad { x: 0; y: 0; controlX: island.topRadius; controlY: 0 }
             }
             RowLayout {
                 anchors.centerIn: parent

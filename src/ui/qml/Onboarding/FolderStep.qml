@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Vexlo
 
@@ -9,7 +8,7 @@ ColumnLayout {
     id: step
 
     required property OnboardingModel model
-    required property AppSettings settings
+    required property var settings
 
     spacing: 12
 
@@ -83,23 +82,14 @@ ColumnLayout {
                 text: qsTr("Change…")
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
-                onClicked: folderDialog.open()
+                onClicked: AppContext.settingsActions.chooseBaseFolder()
             }
         }
     }
 
-    Switch {
+    ToggleRow {
         text: qsTr("Sort downloads into subfolders by file type")
         checked: step.settings.autoSortByCategory
-        Accessible.name: text
-        Accessible.onPressAction: toggle()
-        onToggled: step.settings.autoSortByCategory = checked
-    }
-
-    FolderDialog {
-        id: folderDialog
-        title: qsTr("Choose the download folder")
-        currentFolder: "file://" + step.settings.baseFolderPath
-        onAccepted: step.model.chooseFolder(selectedFolder)
+        onToggled: on => step.settings.autoSortByCategory = on
     }
 }

@@ -96,7 +96,6 @@ ChromeWindow {
                 Label {
                     text: qsTr("%1 / %2").arg(window.step + 1).arg(window.steps.length)
                     color: window.palette.placeholderText
-                    font.features: { "tnum": 1 }
                 }
                 PrimaryButton {
                     id: primary

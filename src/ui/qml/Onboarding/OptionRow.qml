@@ -44,7 +44,14 @@ RowLayout {
         checked: row.isOn
         Layout.rightMargin: 12
         Accessible.name: row.title
-        Accessible.onPressAction: toggle()
+        Accessible.onPressAction: flip()
+        Accessible.onToggleAction: flip()
         onToggled: row.toggled(checked)
+
+        // As a click does it.
+        function flip() {
+            toggle()
+            toggled()
+        }
     }
 }

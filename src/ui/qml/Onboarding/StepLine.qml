@@ -22,7 +22,6 @@ RowLayout {
             text: Number(line.number).toLocaleString(Qt.locale(), "f", 0)
             font.pointSize: Theme.pt(11)
             font.weight: Font.Bold
-            font.features: { "tnum": 1 }
             color: line.palette.window
             Accessible.ignored: true
         }

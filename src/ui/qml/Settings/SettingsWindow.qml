@@ -8,6 +8,9 @@ import Vexlo
 ChromeWindow {
     id: window
 
+    // The selected pane's id, for openers that lead to one.
+    property alias pane: view.pane
+
     color: palette.window
 
     SettingsWindowModel {
