@@ -20,7 +20,7 @@ DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, Clipboa
     : QObject(parent)
     , m_delegate(delegate)
     , m_context(UiServices {delegate.manager(), delegate.settings(), delegate.paths(), prompter, m_clipboard,
-                            delegate.fileManager(), delegate.clock()})
+                            delegate.fileManager(), delegate.clock(), &delegate.extensionState()})
     , m_windows(m_engine, delegate.settings(), stateFile())
     , m_updater(prompter)
     , m_panelModel(m_context, watcher, &delegate.components())

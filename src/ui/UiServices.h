@@ -4,6 +4,7 @@ class AppSettings;
 class Clipboard;
 class Clock;
 class DownloadManager;
+class ExtensionState;
 class FileManager;
 class Paths;
 class Prompter;
@@ -19,4 +20,6 @@ struct UiServices
     Clipboard& clipboard;
     FileManager& fileManager;
     Clock& clock;
+    // Whether the browser extension reaches Vexlo; none where nothing watches it.
+    ExtensionState* extensionState = nullptr;
 };
