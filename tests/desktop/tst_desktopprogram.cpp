@@ -5,6 +5,8 @@
 #include "app/VexloHarness.h"
 #include "support/FixtureServer.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +62,11 @@ private slots:
         QVERIFY(m_served.isValid());
         QVERIFY2(m_server.start(u"fileserver.py"_s, {u"--root"_s, m_served.path()}),
             qPrintable(m_server.errorString()));
+        // Not the first start: the tour would come to the front, and what is copied
+        // while Vexlo is in front is not taken.
+        QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Vexlo/Vexlo.conf"_s,
+                  QSettings::IniFormat)
+            .setValue(u"onboarded"_s, true);
         // A desktop start: the display is inherited, nothing asks for headless.
         m_vexlo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_vexlo.setStandardOutputFile(QProcess::nullDevice());
