@@ -187,7 +187,8 @@ private slots:
         QVERIFY(m_h->until([&] { return m_h->task(id)->gid.has_value(); }));
         const QString gid = *m_h->task(id)->gid;
 
-        // With the clock standing still no poll runs, so aria2 finishes the job unobserved.
+        // With the clock standing still no poll runs; aria2's own news of the end may
+        // arrive meanwhile, and so the completion is reported up to three times.
         bool finished = false;
         for (int i = 0; i < 200 && !finished; ++i) {
             const auto status = m_h->result(m_h->manager->aria2().status(gid), 5s, 0ms);
@@ -196,7 +197,6 @@ private slots:
                 ManagerHarness::settle(25);
         }
         QVERIFY(finished);
-        QCOMPARE(m_h->task(id)->status, DownloadStatus::downloading);
 
         // Two polls in flight at once both see the job complete.
         QCoro::Task<> first = m_h->manager->poll();

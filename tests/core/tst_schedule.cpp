@@ -16,7 +16,7 @@ namespace {
 // chooses; every aria2.changeGlobalOption is written to FOLDER/options.log, one JSON
 // object a line. Ends with its parent, should a test die.
 const char* const fakeAria2Source = R"PY(#!/usr/bin/python3
-import json, os, sys, threading, time
+import base64, hashlib, json, os, struct, sys, threading, time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 FOLDER = "@FOLDER@"
@@ -68,32 +68,65 @@ def perform(method, params):
                 log.write(json.dumps(params[0], sort_keys=True) + "\n")
         return "OK"
 
+def answer(request):
+    method, params = request["method"], request.get("params", [])
+    try:
+        if method == "system.multicall":
+            result = []
+            for call in params[0]:
+                try:
+                    result.append([perform(call["methodName"], call["params"])])
+                except Exception as e:
+                    result.append({"code": 1, "message": str(e)})
+        else:
+            result = perform(method, params)
+        return {"jsonrpc": "2.0", "id": request.get("id"), "result": result}
+    except Exception as e:
+        return {"jsonrpc": "2.0", "id": request.get("id"), "error": {"code": 1, "message": str(e)}}
+
+# aria2's JSON-RPC over WebSocket: the handshake, then one text frame per call.
 class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
     def log_message(self, *args):
         pass
 
-    def do_POST(self):
-        request = json.loads(self.rfile.read(int(self.headers["Content-Length"])))
-        method, params = request["method"], request.get("params", [])
-        try:
-            if method == "system.multicall":
-                result = []
-                for call in params[0]:
-                    try:
-                        result.append([perform(call["methodName"], call["params"])])
-                    except Exception as e:
-                        result.append({"code": 1, "message": str(e)})
-            else:
-                result = perform(method, params)
-            answer = {"jsonrpc": "2.0", "id": request.get("id"), "result": result}
-        except Exception as e:
-            answer = {"jsonrpc": "2.0", "id": request.get("id"), "error": {"code": 1, "message": str(e)}}
-        body = json.dumps(answer).encode()
-        self.send_response(200)
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(body)))
+    def do_GET(self):
+        key = self.headers["Sec-WebSocket-Key"] + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11"
+        self.send_response(101)
+        self.send_header("Upgrade", "websocket")
+        self.send_header("Connection", "Upgrade")
+        self.send_header("Sec-WebSocket-Accept", base64.b64encode(hashlib.sha1(key.encode()).digest()).decode())
         self.end_headers()
-        self.wfile.write(body)
+        while True:
+            message = self.read_message()
+            if message is None:
+                return
+            self.send_text(json.dumps(answer(json.loads(message))).encode())
+
+    def read_message(self):
+        while True:
+            head = self.rfile.read(2)
+            if len(head) < 2:
+                return None
+            length = head[1] & 0x7F
+            if length == 126:
+                length = struct.unpack(">H", self.rfile.read(2))[0]
+            elif length == 127:
+                length = struct.unpack(">Q", self.rfile.read(8))[0]
+            mask = self.rfile.read(4) if head[1] & 0x80 else bytes(4)
+            payload = bytes(b ^ mask[i % 4] for i, b in enumerate(self.rfile.read(length)))
+            opcode = head[0] & 0x0F
+            if opcode == 8:
+                return None
+            if opcode == 1:
+                return payload.decode()
+
+    def send_text(self, data):
+        n = len(data)
+        size = bytes([n]) if n < 126 else bytes([126]) + struct.pack(">H", n) if n < 65536 else bytes([127]) + struct.pack(">Q", n)
+        self.wfile.write(bytes([0x81]) + size + data)
+        self.wfile.flush()
 
 parent = os.getppid()
 def watch_parent():
