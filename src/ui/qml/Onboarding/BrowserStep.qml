@@ -8,7 +8,7 @@ ColumnLayout {
     id: step
 
     required property OnboardingModel model
-    readonly property bool enabled: model.extensionState === "enabled"
+    readonly property bool extensionOn: model.extensionState === "enabled"
 
     spacing: 12
 
@@ -62,8 +62,8 @@ ColumnLayout {
                 spacing: 10
                 Layout.margins: 10
                 SymbolIcon {
-                    symbol: step.enabled ? "checkmark.square.fill" : "square"
-                    color: step.enabled ? Theme.named("blue") : step.palette.placeholderText
+                    symbol: step.extensionOn ? "checkmark.square.fill" : "square"
+                    color: step.extensionOn ? Theme.named("blue") : step.palette.placeholderText
                 }
                 Image {
                     source: "qrc:/vexlo/icons/com.ombrel.vexlo.svg"
