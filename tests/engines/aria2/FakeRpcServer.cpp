@@ -24,6 +24,14 @@ FakeRpcServer::FakeRpcServer()
     });
 }
 
+// The server closes its connections as it goes, after this object's own members are gone:
+// none of them may call back into it then.
+FakeRpcServer::~FakeRpcServer()
+{
+    for (QWebSocket* socket : std::as_const(m_sockets))
+        socket->disconnect(this);
+}
+
 void FakeRpcServer::notify(const QString& method, const QString& gid)
 {
     const QJsonObject notification {{"jsonrpc", "2.0"}, {"method", method},

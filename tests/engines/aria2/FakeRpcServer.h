@@ -35,6 +35,7 @@ public:
 
     FakeRpcServer();
     Q_DISABLE_COPY_MOVE(FakeRpcServer)
+    ~FakeRpcServer() override;
 
     int port() const { return m_server.serverPort(); }
     const QList<Request>& requests() const { return m_requests; }
