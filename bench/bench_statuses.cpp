@@ -21,10 +21,10 @@
 
 #include "core/EventLoopClock.h"
 #include "engines/aria2/Aria2Engine.h"
+#include "engines/aria2/Aria2StatusReader.h"
 #include "engines/tools/BinaryManager.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,50 +34,13 @@ namespace {
 using BenchAria2::median;
 using BenchAria2::milliseconds;
 
-// statuses() keeps its decoding inline, behind the network call; this is the same
-// decoding step for step, from aria2's answer to the map statuses() returns. main()
-// checks that both give equal maps before anything is timed.
+// The decoding statuses() does, from aria2's answer to the map it returns; the text is
+// made UTF-16 first, as the WebSocket hands it over. main() checks that both give equal
+// maps before anything is timed.
 QHash<QString, Aria2Status> decode(const QByteArray& body)
 {
-    QHash<QString, Aria2Status> found;
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return found;
-    const QJsonObject answer = document.object();
-    if (answer.value(QLatin1StringView("error")).isObject())
-        return found;
-    const QJsonValue result = answer.value(QLatin1StringView("result"));
-    if (!result.isArray())
-        return found;
-    for (const QJsonValue& element : result.toArray()) {
-        const QJsonArray single = element.toArray();
-        if (!element.isArray() || single.isEmpty() || !single.first().isObject())
-            continue;
-        if (const auto status = Aria2Status::parse(single.first().toObject()))
-            found.insert(status->gid, *status);
-    }
-    return found;
-}
-
-// The body statuses() posts for these GIDs.
-QByteArray multicallBody(const QString& token, const QStringList& gids)
-{
-    const QJsonArray keys = QJsonArray::fromStringList(Aria2Status::statusKeys());
-    QJsonArray calls;
-    for (const QString& gid : gids) {
-        QJsonArray params;
-        params.append(token);
-        params.append(gid);
-        params.append(keys);
-        QJsonObject call;
-        call.insert(QStringLiteral("methodName"), QStringLiteral("aria2.tellStatus"));
-        call.insert(QStringLiteral("params"), params);
-        calls.append(call);
-    }
-    QJsonArray params;
-    params.append(calls);
-    return Aria2Rpc::body(QStringLiteral("system.multicall"), params);
+    auto statuses = Aria2StatusReader::read(QString::fromUtf8(body));
+    return statuses ? std::move(*statuses) : QHash<QString, Aria2Status>();
 }
 
 bool addPausedJobs(Aria2Engine& engine, QStringList& gids, int count, const QString& folder)
@@ -134,7 +97,7 @@ int main(int argc, char** argv)
         if (!addPausedJobs(engine, gids, jobs, root.path() + QStringLiteral("/jobs")))
             return 1;
         const QStringList polled = gids.first(jobs);
-        const QByteArray body = multicallBody(token, polled);
+        const QByteArray body = Aria2Rpc::statusesBody(QStringLiteral("1"), token, polled);
         const auto captured = BenchAria2::post(engine.port(), body);
         if (!captured) {
             std::fprintf(stderr, "aria2c did not answer the bare multicall\n");

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "engines/aria2/Aria2Socket.h"
+#include "engines/aria2/Aria2StatusReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,6 +40,28 @@ Expected<QByteArray, Aria2EngineError> readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return Unexpected(Aria2EngineError::file(file.errorString()));
     return file.readAll();
+}
+
+// `text` as a JSON string, quotes included.
+QByteArray quoted(QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray json;
+    json.reserve(utf8.size() + 2);
+    json += '"';
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (uchar(c) < 0x20) {
+            json += "\\u00";
+            json += QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+    return json;
 }
 
 } // namespace
@@ -239,32 +262,37 @@ QCoro::Task<std::optional<Aria2Status>> Aria2Rpc::status(QString gid)
 
 QCoro::Task<QHash<QString, Aria2Status>> Aria2Rpc::statuses(QStringList gids)
 {
-    if (gids.isEmpty())
+    if (gids.isEmpty() || m_port < 1)
         co_return QHash<QString, Aria2Status>();
-    const QJsonArray keys = QJsonArray::fromStringList(Aria2Status::statusKeys());
-    QJsonArray calls;
-    for (const QString& gid : std::as_const(gids)) {
-        QJsonArray params;
-        params.append(token());
-        params.append(gid);
-        params.append(keys);
-        calls.append(QJsonObject {
-            {QStringLiteral("methodName"), QStringLiteral("aria2.tellStatus")}, {QStringLiteral("params"), params}});
+    const QString id = QString::number(++m_lastId);
+    const auto answer = co_await m_socket->request(id, statusesBody(id, token(), gids));
+    if (!answer)
+        co_return QHash<QString, Aria2Status>();
+    auto statuses = Aria2StatusReader::read(*answer);
+    if (!statuses)
+        co_return QHash<QString, Aria2Status>();
+    co_return std::move(*statuses);
+}
+
+QByteArray Aria2Rpc::statusesBody(const QString& id, const QString& token, const QStringList& gids)
+{
+    // Written out rather than built as a QJsonArray: the poll sends thousands of calls
+    // that differ only in their GID.
+    QByteArray keys = "[";
+    for (const QString& key : Aria2Status::statusKeys())
+        keys += (keys.size() > 1 ? "," : "") + quoted(key);
+    keys += ']';
+    const QByteArray head = R"({"methodName":"aria2.tellStatus","params":[)" + quoted(token) + ',';
+    const QByteArray tail = ',' + keys + "]}";
+    QByteArray text = R"({"jsonrpc":"2.0","id":)" + quoted(id) + R"(,"method":"system.multicall","params":[[)";
+    text.reserve(text.size() + gids.size() * (head.size() + tail.size() + 20) + 3);
+    for (qsizetype i = 0; i < gids.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += head;
+        text += quoted(gids.at(i));
+        text += tail;
     }
-    QJsonArray params;
-    params.append(calls);
-    // Each inner call carries the token; the multicall itself does not.
-    const auto answer = co_await call(QStringLiteral("system.multicall"), params, false);
-    QHash<QString, Aria2Status> found;
-    if (!answer || !answer->isArray())
-        co_return found;
-    // Each element is [status] or, for a GID aria2 does not know, an error object.
-    for (const QJsonValue& element : answer->toArray()) {
-        const QJsonArray single = element.toArray();
-        if (!element.isArray() || single.isEmpty() || !single.first().isObject())
-            continue;
-        if (const auto status = Aria2Status::parse(single.first().toObject()))
-            found.insert(status->gid, *status);
-    }
-    co_return found;
+    text += "]]}";
+    return text;
 }

@@ -55,6 +55,9 @@ public:
 
     // One call's text, for callers that must bring their own connection.
     static QByteArray body(const QString& method, const QJsonArray& params);
+    // The text of the one request statuses() sends: a system.multicall of tellStatus,
+    // `token` in each inner call.
+    static QByteArray statusesBody(const QString& id, const QString& token, const QStringList& gids);
 
 signals:
     // aria2 told that a download completed, failed or was stopped, or that a torrent's

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Expected.h"
+#include "engines/aria2/Aria2EngineError.h"
+#include "engines/aria2/Aria2Status.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+// Reads aria2's answer to a system.multicall of tellStatus in one pass over its text,
+// building each Aria2Status as it goes and only skipping over what Aria2Status does not
+// hold. The answer of a poll of thousands of downloads runs to megabytes; a document
+// tree of it costs many times what the statuses themselves do.
+//
+// It gives what Aria2Status::parse gives for every element of the result that is
+// [status]; anything else in the result is left out, like a GID aria2 does not know.
+// Text that is not JSON is refused as a whole, as is an answer that is not an object or
+// that carries aria2's error.
+class Aria2StatusReader
+{
+public:
+    using Statuses = QHash<QString, Aria2Status>;
+
+    static Expected<Statuses, Aria2EngineError> read(QStringView text);
+
+private:
+    explicit Aria2StatusReader(QStringView text);
+
+    // Each of these reads one JSON value at the cursor and returns false when the text
+    // is not JSON there.
+    bool answer(std::optional<Aria2EngineError>& error, Statuses& statuses);
+    bool result(Statuses& statuses);
+    bool element(std::optional<Aria2Status>& found);
+    bool status(Aria2Status& status, bool& hasGid);
+    bool bittorrent(Aria2Status& status);
+    bool info(std::optional<QString>& name);
+    bool files(QStringList& paths);
+    bool stringList(QStringList& strings);
+    bool errorMessage(std::optional<QString>& message);
+    bool optionalString(std::optional<QString>& value);
+    bool number(qint64& value);
+    bool smallNumber(int& value);
+    bool skipValue();
+
+    // Objects and arrays, member by member: `member(key)` and `element()` read one value.
+    template<class Member> bool object(Member member);
+    template<class Element> bool array(Element element);
+
+    // A string's contents: a view of the text itself unless it has escapes, in which case
+    // it is decoded into `scratch`.
+    bool string(QStringView& value, QString& scratch);
+    bool skipString();
+    std::optional<char16_t> escape();
+    bool skipNumber();
+    bool literal(QStringView word);
+
+    char16_t peek();
+    bool consume(char16_t c);
+    bool atEnd();
+
+    const char16_t* m_at;
+    const char16_t* m_end;
+    int m_depth = 0;
+    QString m_keyScratch;
+    QString m_valueScratch;
+};
