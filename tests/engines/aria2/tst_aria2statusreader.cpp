@@ -105,6 +105,9 @@ void TestAria2StatusReader::read_data()
         << answerOf(R"([],["2089b05ecca3d829"],[null,{"gid":"1"}],{"gid":"2"},"3",4,true,null,[{"status":"active"}],
                    [{"gid":5}],[{"gid":"6"},{"gid":"7"}])")
         << 1 << none;
+    QTest::newRow("lists not all of one kind")
+        << answerOf(R"([{"gid":"1","files":[{"path":"/a"},"b",{"path":"/c"}],"followedBy":["aaaaaaaaaaaaaaaa",2]}])")
+        << 1 << none;
     QTest::newRow("the same gid twice") << answerOf(R"([{"gid":"1","status":"active"}],[{"gid":"1","status":"paused"}])")
                                         << 1 << none;
     QTest::newRow("members twice: the last counts")
@@ -158,7 +161,7 @@ void TestAria2StatusReader::read_data()
         << answerOf(R"([{"gid":"1","files":[{"uris":[{"uri":"http://x"]}]}])") << -1 << malformed;
     QTest::newRow("malformed after the statuses") << answerOf(httpStatus) + R"(,"x":})" << -1 << malformed;
     QTest::newRow("nested deeper than Qt goes")
-        << answerOf("[{\"gid\":\"1\",\"deep\":" + QByteArray(1030, '[') + QByteArray(1030, ']') + "}]") << -1
+        << answerOf("[{\"gid\":\"1\",\"deep\":" + QByteArray(1021, '[') + QByteArray(1021, ']') + "}]") << -1
         << malformed;
 }
 
