@@ -37,9 +37,9 @@ using BenchAria2::milliseconds;
 // The decoding statuses() does, from aria2's answer to the map it returns; the text is
 // made UTF-16 first, as the WebSocket hands it over. main() checks that both give equal
 // maps before anything is timed.
-QHash<QString, Aria2Status> decode(const QByteArray& body)
+QHash<QString, Aria2Status> decode(const QByteArray& body, int jobs)
 {
-    auto statuses = Aria2StatusReader::read(QString::fromUtf8(body));
+    auto statuses = Aria2StatusReader::read(QString::fromUtf8(body), jobs);
     return statuses ? std::move(*statuses) : QHash<QString, Aria2Status>();
 }
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const QHash<QString, Aria2Status> viaEngine = QCoro::waitFor(engine.statuses(polled));
-        const QHash<QString, Aria2Status> decoded = decode(*captured);
+        const QHash<QString, Aria2Status> decoded = decode(*captured, jobs);
         if (viaEngine.size() != jobs || decoded != viaEngine) {
             std::fprintf(stderr, "%d jobs: statuses() gave %lld statuses, the captured answer decodes to %lld%s\n",
                 jobs, qlonglong(viaEngine.size()), qlonglong(decoded.size()),
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
             const double before = BenchAria2::threadCpuMilliseconds();
             qsizetype seen = 0;
             for (int repeat = 0; repeat < repeats; ++repeat)
-                seen += decode(row.answer).size();
+                seen += decode(row.answer, row.jobs).size();
             const double elapsed = BenchAria2::threadCpuMilliseconds() - before;
             if (seen != qsizetype(repeats) * row.jobs) {
                 std::fprintf(stderr, "%d jobs: the captured answer stopped decoding\n", row.jobs);

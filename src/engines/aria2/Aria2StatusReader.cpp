@@ -5,6 +5,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // As deep as Qt's own parser goes, so that both refuse the same texts; it also bounds
@@ -68,7 +70,7 @@ inline bool Aria2StatusReader::atEnd()
     return peek() == u'\0' && m_at == m_end;
 }
 
-Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(QStringView text)
+Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(QStringView text, qsizetype expected)
 {
     Aria2StatusReader reader(text);
     // Qt's parser passes over a byte order mark; so does this one.
@@ -81,6 +83,7 @@ Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(
     const bool isObject = first == u'{';
     std::optional<Aria2EngineError> error;
     Statuses statuses;
+    statuses.reserve(expected);
     const bool wellFormed = (isObject ? reader.answer(error, statuses) : reader.skipValue()) && reader.atEnd();
     if (!wellFormed)
         return Unexpected(malformed(text));
@@ -94,11 +97,11 @@ Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(
 bool Aria2StatusReader::answer(std::optional<Aria2EngineError>& error, Statuses& statuses)
 {
     return object([&](QStringView key) {
-        if (key == u"result") {
+        if (key == "result"_L1) {
             statuses.clear();
             return peek() == u'[' ? result(statuses) : skipValue();
         }
-        if (key == u"error") {
+        if (key == "error"_L1) {
             if (peek() != u'{') {
                 error.reset();
                 return skipValue();
@@ -115,7 +118,7 @@ bool Aria2StatusReader::answer(std::optional<Aria2EngineError>& error, Statuses&
 
 bool Aria2StatusReader::errorMessage(std::optional<QString>& message)
 {
-    return object([&](QStringView key) { return key == u"message" ? optionalString(message) : skipValue(); });
+    return object([&](QStringView key) { return key == "message"_L1 ? optionalString(message) : skipValue(); });
 }
 
 bool Aria2StatusReader::result(Statuses& statuses)
@@ -124,8 +127,10 @@ bool Aria2StatusReader::result(Statuses& statuses)
         std::optional<Aria2Status> status;
         if (!element(status))
             return false;
-        if (status)
-            statuses.insert(status->gid, std::move(*status));
+        if (status) {
+            QString gid = status->gid;
+            statuses.emplace(std::move(gid), std::move(*status));
+        }
         return true;
     });
 }
@@ -154,7 +159,7 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
     // A member that comes twice counts as its last occurrence, as in a QJsonObject: each
     // one sets its field whole.
     return object([&](QStringView key) {
-        if (key == u"gid") {
+        if (key == "gid"_L1) {
             std::optional<QString> gid;
             if (!optionalString(gid))
                 return false;
@@ -162,36 +167,36 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
             status.gid = gid.value_or(QString());
             return true;
         }
-        if (key == u"status") {
+        if (key == "status"_L1) {
             std::optional<QString> word;
             if (!optionalString(word))
                 return false;
             status.status = word.value_or(QString());
             return true;
         }
-        if (key == u"totalLength")
+        if (key == "totalLength"_L1)
             return number(status.totalLength);
-        if (key == u"completedLength")
+        if (key == "completedLength"_L1)
             return number(status.completedLength);
-        if (key == u"downloadSpeed")
+        if (key == "downloadSpeed"_L1)
             return number(status.downloadSpeed);
-        if (key == u"uploadSpeed")
+        if (key == "uploadSpeed"_L1)
             return number(status.uploadSpeed);
-        if (key == u"connections")
+        if (key == "connections"_L1)
             return smallNumber(status.connections);
-        if (key == u"numSeeders")
+        if (key == "numSeeders"_L1)
             return smallNumber(status.numSeeders);
-        if (key == u"errorCode")
+        if (key == "errorCode"_L1)
             return optionalString(status.errorCode);
-        if (key == u"errorMessage")
+        if (key == "errorMessage"_L1)
             return optionalString(status.errorMessage);
-        if (key == u"followedBy")
+        if (key == "followedBy"_L1)
             return stringList(status.followedBy);
-        if (key == u"bittorrent")
+        if (key == "bittorrent"_L1)
             return bittorrent(status);
-        if (key == u"files")
+        if (key == "files"_L1)
             return files(status.filePaths);
-        if (key == u"dir")
+        if (key == "dir"_L1)
             return optionalString(status.dir);
         return skipValue();
     });
@@ -203,7 +208,7 @@ bool Aria2StatusReader::bittorrent(Aria2Status& status)
     status.isBitTorrent = peek() == u'{';
     if (!status.isBitTorrent)
         return skipValue();
-    return object([&](QStringView key) { return key == u"info" ? info(status.torrentName) : skipValue(); });
+    return object([&](QStringView key) { return key == "info"_L1 ? info(status.torrentName) : skipValue(); });
 }
 
 bool Aria2StatusReader::info(std::optional<QString>& name)
@@ -211,7 +216,7 @@ bool Aria2StatusReader::info(std::optional<QString>& name)
     name.reset();
     if (peek() != u'{')
         return skipValue();
-    return object([&](QStringView key) { return key == u"name" ? optionalString(name) : skipValue(); });
+    return object([&](QStringView key) { return key == "name"_L1 ? optionalString(name) : skipValue(); });
 }
 
 // Empty unless every entry is an object; entries without a path name no file yet.
@@ -227,7 +232,7 @@ bool Aria2StatusReader::files(QStringList& paths)
             return skipValue();
         }
         std::optional<QString> path;
-        if (!object([&](QStringView key) { return key == u"path" ? optionalString(path) : skipValue(); }))
+        if (!object([&](QStringView key) { return key == "path"_L1 ? optionalString(path) : skipValue(); }))
             return false;
         if (allObjects && path && !path->isEmpty())
             paths << *path;
@@ -307,11 +312,11 @@ bool Aria2StatusReader::skipValue()
     case u'"':
         return skipString();
     case u't':
-        return literal(u"true");
+        return literal("true"_L1);
     case u'f':
-        return literal(u"false");
+        return literal("false"_L1);
     case u'n':
-        return literal(u"null");
+        return literal("null"_L1);
     default:
         return skipNumber();
     }
@@ -397,7 +402,8 @@ bool Aria2StatusReader::skipString()
         const char16_t c = *m_at++;
         if (c == u'"')
             return true;
-        if (c == u'\\' && !escape())
+        // Only \u asks anything of what follows; every other escape is one character.
+        if (c == u'\\' && (m_at == m_end || (*m_at++ == u'u' && !hexUnit())))
             return false;
     }
     return false;
@@ -419,23 +425,28 @@ std::optional<char16_t> Aria2StatusReader::escape()
         return u'\r';
     case u't':
         return u'\t';
-    case u'u': {
-        // One UTF-16 unit each: a pair of escapes makes a character beyond the BMP.
-        if (m_end - m_at < 4)
-            return std::nullopt;
-        char16_t unit = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int digit = hexDigit(*m_at++);
-            if (digit < 0)
-                return std::nullopt;
-            unit = char16_t(unit * 16 + digit);
-        }
-        return unit;
-    }
+    case u'u':
+        return hexUnit();
     default:
         // Qt's parser reads an unknown escape as the character itself.
         return c;
     }
+}
+
+// The four hex digits of a \u escape: one UTF-16 unit each, so that a pair of escapes
+// makes a character beyond the BMP.
+std::optional<char16_t> Aria2StatusReader::hexUnit()
+{
+    if (m_end - m_at < 4)
+        return std::nullopt;
+    char16_t unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = hexDigit(*m_at++);
+        if (digit < 0)
+            return std::nullopt;
+        unit = char16_t(unit * 16 + digit);
+    }
+    return unit;
 }
 
 // The numbers Qt's parser takes: an optional minus, digits with an optional fraction
@@ -473,7 +484,7 @@ bool Aria2StatusReader::skipNumber()
     return true;
 }
 
-bool Aria2StatusReader::literal(QStringView word)
+bool Aria2StatusReader::literal(QLatin1StringView word)
 {
     if (m_end - m_at < word.size() || QStringView(m_at, word.size()) != word)
         return false;

@@ -22,7 +22,8 @@ class Aria2StatusReader
 public:
     using Statuses = QHash<QString, Aria2Status>;
 
-    static Expected<Statuses, Aria2EngineError> read(QStringView text);
+    // `expected`: how many statuses the answer likely holds, to make room for them at once.
+    static Expected<Statuses, Aria2EngineError> read(QStringView text, qsizetype expected = 0);
 
 private:
     explicit Aria2StatusReader(QStringView text);
@@ -52,8 +53,9 @@ private:
     bool string(QStringView& value, QString& scratch);
     bool skipString();
     std::optional<char16_t> escape();
+    std::optional<char16_t> hexUnit();
     bool skipNumber();
-    bool literal(QStringView word);
+    bool literal(QLatin1StringView word);
 
     char16_t peek();
     bool consume(char16_t c);
