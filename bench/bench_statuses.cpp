@@ -6,10 +6,14 @@
 // every column alike):
 //   bare        the very request statuses() sends, posted over a plain socket: aria2's
 //               own time to answer plus the loopback transfer, nothing decoded
-//   bare gzip   the same, accepting a compressed answer as Qt's network access does;
+//   bare ws     the same request over aria2's WebSocket, one frame each way on a
+//               connection kept open, the answer left as bytes: what any WebSocket
+//               client pays, the engine's socket included
+//   bare gzip   the same as bare, accepting a compressed answer as Qt's network access does;
 //               aria2 then spends time compressing (the client does not inflate it here)
 //   statuses()  the engine's call: request built, sent over the engine's WebSocket,
 //               decoded into Aria2Status values
+//   over ws     statuses() less bare ws, per job: the engine's own cost
 //   decode      the decoding alone, timed on a captured answer away from the network,
 //               in CPU time of the thread (it is pure computation)
 // The jobs are paused downloads of loopback links nobody serves, so aria2 never
@@ -66,6 +70,7 @@ struct Row
     int jobs = 0;
     qsizetype answerBytes = 0;
     double bare = 0;
+    double bareWs = 0;
     double bareGzip = 0;
     double statuses = 0;
     double decodePerJobUs = 0;
@@ -91,6 +96,7 @@ int main(int argc, char** argv)
     const QString token = QStringLiteral("token:")
         + BenchAria2::argumentOf(BenchAria2::engineArguments(engine), QStringLiteral("rpc-secret"));
 
+    BenchAria2::BareWebSocket webSocket(engine.port());
     QStringList gids;
     QList<Row> rows;
     for (const int jobs : {100, 1000, 5000}) {
@@ -115,7 +121,7 @@ int main(int argc, char** argv)
         Row row;
         row.jobs = jobs;
         row.answerBytes = captured->size();
-        std::vector<double> bare, bareGzip, statuses;
+        std::vector<double> bare, bareWs, bareGzip, statuses;
         bool whole = true;
         for (int round = 0; round < rounds; ++round) {
             QElapsedTimer timer;
@@ -123,18 +129,22 @@ int main(int argc, char** argv)
             const auto plain = BenchAria2::post(engine.port(), body);
             bare.push_back(milliseconds(timer));
             timer.start();
+            const auto overWebSocket = webSocket.exchange(body);
+            bareWs.push_back(milliseconds(timer));
+            timer.start();
             const auto compressed = BenchAria2::post(engine.port(), body, true);
             bareGzip.push_back(milliseconds(timer));
             timer.start();
             const QHash<QString, Aria2Status> answer = QCoro::waitFor(engine.statuses(polled));
             statuses.push_back(milliseconds(timer));
-            whole = whole && plain && compressed && answer.size() == jobs;
+            whole = whole && plain && overWebSocket && compressed && answer.size() == jobs;
         }
         if (!whole) {
             std::fprintf(stderr, "%d jobs: a round trip came back incomplete\n", jobs);
             return 1;
         }
         row.bare = median(bare);
+        row.bareWs = median(bareWs);
         row.bareGzip = median(bareGzip);
         row.statuses = median(statuses);
 
@@ -170,13 +180,14 @@ int main(int argc, char** argv)
         qPrintable(BinaryManager::version(BinaryManager::Tool::aria2c)), rounds);
     // The decode share compares CPU time with wall time: an estimate of how much of the
     // call decoding accounts for, not an exact split.
-    std::printf("%6s %10s %9s %10s %11s %10s %14s %12s %12s\n", "jobs", "answer KiB", "bare", "bare gzip", "statuses()",
-        "bare/ours", "bare gzip/ours", "decode us/job", "decode share");
+    std::printf("%6s %10s %8s %8s %10s %11s %10s %14s %13s %13s %12s\n", "jobs", "answer KiB", "bare", "bare ws",
+        "bare gzip", "statuses()", "bare/ours", "bare gzip/ours", "over ws us/job", "decode us/job", "decode share");
     for (const Row& row : rows) {
         const double decodeMs = row.decodePerJobUs * row.jobs / 1000;
-        std::printf("%6d %10.0f %9.2f %10.2f %11.2f %10.3f %14.3f %12.2f %11.0f%%\n", row.jobs,
-            row.answerBytes / 1024.0, row.bare, row.bareGzip, row.statuses, row.bare / row.statuses,
-            row.bareGzip / row.statuses, row.decodePerJobUs, 100 * decodeMs / row.statuses);
+        std::printf("%6d %10.0f %8.2f %8.2f %10.2f %11.2f %10.3f %14.3f %13.2f %13.2f %11.0f%%\n", row.jobs,
+            row.answerBytes / 1024.0, row.bare, row.bareWs, row.bareGzip, row.statuses, row.bare / row.statuses,
+            row.bareGzip / row.statuses, (row.statuses - row.bareWs) * 1000 / row.jobs, row.decodePerJobUs,
+            100 * decodeMs / row.statuses);
     }
     const double first = rows.first().decodePerJobUs;
     std::printf("\ndecode per job relative to %d jobs:", rows.first().jobs);
