@@ -4,8 +4,8 @@
 //
 // The manager is the real one, started as the program starts it. Its aria2c is this
 // very program under the name "aria2c", placed in the tools folder that Vexlo looks
-// at first: run that way it answers aria2's JSON-RPC from memory, every job active
-// and moving, so each poll changes every task (the busiest case). A real aria2c takes
+// at first: run that way it answers aria2's JSON-RPC over a WebSocket from memory,
+// every job active and moving, so each poll changes every task (the busiest case). A real aria2c takes
 // about 17 ms to answer for 1,000 jobs on this machine; this one takes less, so the
 // figures are the manager's own cost plus little more than the loopback transfer.
 #include "BenchManager.h"
@@ -17,8 +17,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <benchmark/benchmark.h>
 
@@ -35,44 +35,30 @@ class FakeAria2 final : public QObject
 {
 public:
     explicit FakeAria2(quint16 port)
+        : m_server(QStringLiteral("aria2"), QWebSocketServer::NonSecureMode)
     {
         if (!m_server.listen(QHostAddress::LocalHost, port))
             qFatal("fake aria2c cannot listen on %u", port);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
+            while (QWebSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QWebSocket::textMessageReceived, this,
+                    [this, socket](const QString& message) { serve(socket, message); });
+                connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
 
 private:
-    void serve(QTcpSocket* socket)
+    // Like aria2, the id first.
+    void serve(QWebSocket* socket, const QString& message)
     {
-        QByteArray& buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        // Keep-alive: answer every complete request in the buffer.
-        while (true) {
-            const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-            if (headerEnd < 0)
-                return;
-            qsizetype length = 0;
-            const QByteArray headers = buffer.left(headerEnd).toLower();
-            const qsizetype field = headers.indexOf("content-length:");
-            if (field >= 0)
-                length = headers.mid(field + 15, headers.indexOf('\r', field) - field - 15).trimmed().toLongLong();
-            if (buffer.size() < headerEnd + 4 + length)
-                return;
-            const QJsonObject call = QJsonDocument::fromJson(buffer.mid(headerEnd + 4, length)).object();
-            buffer.remove(0, headerEnd + 4 + length);
-            const QByteArray body = "{\"id\":\"" + call.value(QStringLiteral("id")).toString().toLatin1()
-                + "\",\"jsonrpc\":\"2.0\",\"result\":" + result(call) + '}';
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json-rpc\r\nContent-Length: "
-                          + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-            if (call.value(QStringLiteral("method")).toString().contains(QStringLiteral("hutdown"))) {
-                socket->flush();
-                QCoreApplication::quit();
-            }
+        const QJsonObject call = QJsonDocument::fromJson(message.toUtf8()).object();
+        const QByteArray body = "{\"id\":\"" + call.value(QStringLiteral("id")).toString().toLatin1()
+            + "\",\"jsonrpc\":\"2.0\",\"result\":" + result(call) + '}';
+        socket->sendTextMessage(QString::fromUtf8(body));
+        if (call.value(QStringLiteral("method")).toString().contains(QStringLiteral("hutdown"))) {
+            socket->flush();
+            QCoreApplication::quit();
         }
     }
 
@@ -115,8 +101,7 @@ private:
             + "\",\"selected\":\"true\",\"uris\":[{\"status\":\"used\",\"uri\":\"http://127.0.0.1:1/" + gid + ".bin\"}]}]}";
     }
 
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QWebSocketServer m_server;
     qint64 m_round = 0;
 };
 
