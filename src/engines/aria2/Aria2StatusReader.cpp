@@ -169,7 +169,7 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
         }
         if (key == "status"_L1) {
             std::optional<QString> word;
-            if (!optionalString(word))
+            if (!optionalString(word, &m_recent.status))
                 return false;
             status.status = word.value_or(QString());
             return true;
@@ -187,9 +187,9 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
         if (key == "numSeeders"_L1)
             return smallNumber(status.numSeeders);
         if (key == "errorCode"_L1)
-            return optionalString(status.errorCode);
+            return optionalString(status.errorCode, &m_recent.errorCode);
         if (key == "errorMessage"_L1)
-            return optionalString(status.errorMessage);
+            return optionalString(status.errorMessage, &m_recent.errorMessage);
         if (key == "followedBy"_L1)
             return stringList(status.followedBy);
         if (key == "bittorrent"_L1)
@@ -197,7 +197,7 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
         if (key == "files"_L1)
             return files(status.filePaths);
         if (key == "dir"_L1)
-            return optionalString(status.dir);
+            return optionalString(status.dir, &m_recent.dir);
         return skipValue();
     });
 }
@@ -267,7 +267,7 @@ bool Aria2StatusReader::stringList(QStringList& strings)
     return wellFormed;
 }
 
-bool Aria2StatusReader::optionalString(std::optional<QString>& value)
+bool Aria2StatusReader::optionalString(std::optional<QString>& value, QString* recent)
 {
     value.reset();
     if (peek() != u'"')
@@ -275,7 +275,13 @@ bool Aria2StatusReader::optionalString(std::optional<QString>& value)
     QStringView text;
     if (!string(text, m_valueScratch))
         return false;
-    value = text.toString();
+    if (!recent) {
+        value = text.toString();
+        return true;
+    }
+    if (*recent != text)
+        *recent = text.toString();
+    value = *recent;
     return true;
 }
 

@@ -39,7 +39,8 @@ private:
     bool files(QStringList& paths);
     bool stringList(QStringList& strings);
     bool errorMessage(std::optional<QString>& message);
-    bool optionalString(std::optional<QString>& value);
+    // With `recent`, a value equal to the last one read into it shares that one's text.
+    bool optionalString(std::optional<QString>& value, QString* recent = nullptr);
     bool number(qint64& value);
     bool smallNumber(int& value);
     bool skipValue();
@@ -66,4 +67,13 @@ private:
     int m_depth = 0;
     QString m_keyScratch;
     QString m_valueScratch;
+    // The last of each value that many downloads have alike (their state, their folder,
+    // aria2's "0" and "" for no error): one string for all of them, not one each.
+    struct
+    {
+        QString status;
+        QString errorCode;
+        QString errorMessage;
+        QString dir;
+    } m_recent;
 };
