@@ -124,7 +124,7 @@ void TestAria2StatusReader::read_data()
                    "uploadSpeed":"0x10","connections":"\u0033","numSeeders":null}])")
         << 2 << none;
     QTest::newRow("escapes in names and paths")
-        << answerOf(R"([{"gid":"\u0031","dir":"C:\\dl\/x","errorMessage":"\"quoted\" \b\f\n\r\t \x \u00E9\uD83D\uDE00 \uDE00",
+        << answerOf(R"([{"gid":"\u0031","st\u0061tus":"active","dir":"C:\\dl\/x","errorMessage":"\"quoted\" \b\f\n\r\t \x \u00E9\uD83D\uDE00 \uDE00",
                    "bittorrent":{"info":{"name":"\ud83c\udfb5 m\u00fasica"}},"files":[{"path":"\/dl\/\u4e2d.mp3"}]}])")
         << 1 << none;
     QTest::newRow("text as Qt's parser takes it")
