@@ -48,6 +48,7 @@ public:
     FileManager& fileManager() { return m_fileManager; }
     Clock& clock() { return m_clock; }
     ExtensionState& extensionState() { return m_extensionState; }
+    const LocalServer& captureServer() const { return m_captureServer; }
     ComponentManager& components() { return m_components; }
     const Diagnostics& diagnostics() const { return m_diagnostics; }
     bool isBooted() const { return m_booted; }

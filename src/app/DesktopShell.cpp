@@ -19,10 +19,11 @@ constexpr std::chrono::seconds toolCheckPatience {10};
 DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, ClipboardWatcher* watcher, QObject* parent)
     : QObject(parent)
     , m_delegate(delegate)
-    , m_context(UiServices {delegate.manager(), delegate.settings(), delegate.paths(), prompter, m_clipboard,
-                            delegate.fileManager(), delegate.clock(), &delegate.extensionState()})
-    , m_windows(m_engine, delegate.settings(), stateFile())
     , m_updater(prompter)
+    , m_context(UiServices {delegate.manager(), delegate.settings(), delegate.paths(), prompter, m_clipboard,
+                            delegate.fileManager(), delegate.clock(), &delegate.extensionState(),
+                            &delegate.captureServer(), &m_updater})
+    , m_windows(m_engine, delegate.settings(), stateFile())
     , m_panelModel(m_context, watcher, &delegate.components())
     , m_compositing(Compositing::ofThisDesktop())
     , m_menuBar(m_engine, m_context, m_panelModel, m_updater, *m_compositing)

@@ -53,9 +53,10 @@ private:
     AppDelegate& m_delegate;
     QtClipboard m_clipboard;
     QQmlEngine m_engine;
+    // Before the context, which hands it to the About pane.
+    UpdaterController m_updater;
     AppContext m_context;
     WindowManager m_windows;
-    UpdaterController m_updater;
     MenuBarModel m_panelModel;
     std::unique_ptr<Compositing> m_compositing;
     MenuBarPresenter m_menuBar;

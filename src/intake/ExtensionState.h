@@ -20,6 +20,9 @@
 //   enabled   an extension pinged the capture server lately (it pings when it
 //             starts, when its port setting changes, and every minute).
 // The capture server reports each GET /ping through notePing().
+// Each browser has its own state as well. A ping tells Firefox from the Chromium
+// family, and names its brand when Chromium's client hints carry one; a brand-less
+// ping (Chromium's own, Vivaldi's) counts for every browser of the family.
 class ExtensionState final : public QObject
 {
     Q_OBJECT
@@ -39,7 +42,13 @@ public:
     struct Browser
     {
         QString profile;
+        // The user's own folder first: the one Vexlo writes its manifest into.
         QStringList manifestFolders;
+        QString id;
+        QString name;
+        // The brand in the Sec-CH-UA header of its pings; empty where it names none.
+        QString brand;
+        bool firefox = false;
     };
 
     explicit ExtensionState(Clock& clock, QList<Browser> browsers = defaultBrowsers(), QObject* parent = nullptr);
@@ -47,6 +56,8 @@ public:
 
     // Chromium, Google Chrome, Brave, Vivaldi, Edge, Opera and Firefox of the current user.
     static QList<Browser> defaultBrowsers();
+    // Whether the user has run the browser (its profile folder exists).
+    static bool isPresent(const Browser& browser);
     // Whether the browser finds a manifest there that names an executable host.
     static bool canReachHost(const Browser& browser);
 
@@ -57,10 +68,16 @@ public:
     // host and other programs send no Sec-Fetch-Mode.
     static bool isExtensionPing(const QHash<QString, QString>& headers);
 
+    // Whether an extension ping with these headers may have come from `browser`.
+    static bool pingCameFrom(const QHash<QString, QString>& headers, const Browser& browser);
+
     // Called by the capture server for every GET /ping.
     void notePing(const QHash<QString, QString>& headers);
 
     State state() const { return m_state; }
+    const QList<Browser>& browsers() const { return m_browsers; }
+    // The state of browsers()[index] alone.
+    State stateOf(qsizetype index) const { return m_browserStates.value(index, State::unknown); }
     void refresh();
     // Refreshes now and every pollInterval until stopMonitoring(), while a view
     // that shows the state is open.
@@ -72,10 +89,14 @@ signals:
 
 private:
     void schedulePoll();
+    bool isRecent(const std::optional<QDateTime>& ping) const;
 
     Clock& m_clock;
     QList<Browser> m_browsers;
     std::optional<QDateTime> m_lastPing;
+    // Per browser, in the order of m_browsers.
+    QList<std::optional<QDateTime>> m_lastPingOf;
     State m_state = State::unknown;
+    QList<State> m_browserStates;
     ScheduledWork m_poll;
 };

@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "engines/support/Log.h"
 
+#include <QDir>
+
 HeadlessPrompter::HeadlessPrompter(Clock& clock)
     : m_clock(clock)
 {
@@ -20,6 +22,11 @@ QCoro::Task<int> HeadlessPrompter::ask(Alert alert)
 QCoro::Task<std::optional<QString>> HeadlessPrompter::askText(TextQuestion)
 {
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> HeadlessPrompter::askSaveLocation(SaveQuestion question)
+{
+    co_return QDir(question.folder).absoluteFilePath(question.fileName);
 }
 
 void HeadlessPrompter::inform(QString message, QString informativeText)

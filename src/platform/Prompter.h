@@ -50,12 +50,24 @@ public:
         QString startFolder;
     };
 
+    struct SaveQuestion
+    {
+        QString title;
+        // Where the chooser starts, and the name it proposes there.
+        QString folder;
+        QString fileName;
+        // Such as "ZIP archives (*.zip)".
+        QStringList nameFilters;
+    };
+
     virtual ~Prompter() = default;
 
     // The index of the chosen button.
     virtual QCoro::Task<int> ask(Alert alert) = 0;
     // None when the person cancels.
     virtual QCoro::Task<std::optional<QString>> askText(TextQuestion question) = 0;
+    // Where to save a file: a path, or none when the person cancels.
+    virtual QCoro::Task<std::optional<QString>> askSaveLocation(SaveQuestion question) = 0;
     // A message with nothing to decide.
     virtual void inform(QString message, QString informativeText) = 0;
     // An existing or newly made folder; none when the person cancels, and where

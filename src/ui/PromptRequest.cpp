@@ -40,9 +40,9 @@ void PromptRequest::answer(int button)
     emit answered(button);
 }
 
-void PromptRequest::answerFolder(const QUrl& folder)
+void PromptRequest::answerPath(const QUrl& chosen)
 {
-    m_text = folder.toLocalFile();
+    m_text = chosen.toLocalFile();
     answer(0);
 }
 

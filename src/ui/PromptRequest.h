@@ -57,8 +57,8 @@ public:
 
     // The button chosen; a second answer is ignored.
     Q_INVOKABLE void answer(int button);
-    // A chosen folder: the text becomes its local path, and the first button the answer.
-    Q_INVOKABLE void answerFolder(const QUrl& folder);
+    // A chosen folder or file: the text becomes its local path, and the first button the answer.
+    Q_INVOKABLE void answerPath(const QUrl& chosen);
     // Closing the dialog any other way: its cancel answer.
     Q_INVOKABLE void dismiss();
 

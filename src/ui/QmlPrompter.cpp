@@ -5,7 +5,9 @@
 #include "ui/QmlFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QUrl>
 #include <QCoro/QCoroSignal>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -126,6 +128,25 @@ QCoro::Task<std::optional<QString>> QmlPrompter::chooseFolder(FolderQuestion que
     QVariantMap over;
     over.insert(u"parentWindow"_s, QVariant::fromValue(QGuiApplication::focusWindow()));
     const Answer answer = co_await show(content, u"Dialogs/FolderChooser.qml"_s, over);
+    if (answer.button != 0 || answer.text.isEmpty())
+        co_return std::nullopt;
+    co_return answer.text;
+}
+
+QCoro::Task<std::optional<QString>> QmlPrompter::askSaveLocation(SaveQuestion question)
+{
+    if (!ready(question.title))
+        co_return std::nullopt;
+    PromptRequest::Content content;
+    content.message = question.title;
+    content.cancelButton = 1;
+    // The chooser opens over the window it was asked from, at the proposed file.
+    QVariantMap over;
+    over.insert(u"parentWindow"_s, QVariant::fromValue(QGuiApplication::focusWindow()));
+    over.insert(u"nameFilters"_s, question.nameFilters);
+    over.insert(u"currentFolder"_s, QUrl::fromLocalFile(question.folder));
+    over.insert(u"selectedFile"_s, QUrl::fromLocalFile(QDir(question.folder).absoluteFilePath(question.fileName)));
+    const Answer answer = co_await show(content, u"Dialogs/SaveDialog.qml"_s, over);
     if (answer.button != 0 || answer.text.isEmpty())
         co_return std::nullopt;
     co_return answer.text;

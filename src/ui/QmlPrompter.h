@@ -27,6 +27,8 @@ public:
 
     QCoro::Task<int> ask(Alert alert) override;
     QCoro::Task<std::optional<QString>> askText(TextQuestion question) override;
+    // A file chooser (Dialogs/SaveDialog.qml) over the window in front.
+    QCoro::Task<std::optional<QString>> askSaveLocation(SaveQuestion question) override;
     void inform(QString message, QString informativeText) override;
     QCoro::Task<std::optional<QString>> chooseFolder(FolderQuestion question) override;
 

@@ -6,8 +6,10 @@ class Clock;
 class DownloadManager;
 class ExtensionState;
 class FileManager;
+class LocalServer;
 class Paths;
 class Prompter;
+class UpdaterController;
 
 // What the views act through. The program hands over its own objects; tests hand
 // over a manager on the loopback fixtures and fakes of the desktop services.
@@ -20,6 +22,8 @@ struct UiServices
     Clipboard& clipboard;
     FileManager& fileManager;
     Clock& clock;
-    // Whether the browser extension reaches Vexlo; none where nothing watches it.
+    // The desktop program's; tests of views that do not show them leave them out.
     ExtensionState* extensionState = nullptr;
+    const LocalServer* captureServer = nullptr;
+    UpdaterController* updater = nullptr;
 };

@@ -112,6 +112,7 @@ public:
         co_return alert.timeoutButton;
     }
     QCoro::Task<std::optional<QString>> askText(TextQuestion) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> askSaveLocation(SaveQuestion) override { co_return std::nullopt; }
     void inform(QString, QString) override { }
 
 private:

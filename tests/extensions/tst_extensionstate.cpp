@@ -24,6 +24,8 @@ private slots:
     void staysPutWhileNobodyWatches();
     void foundOnlyWhereABrowserOfTheUserReachesTheHost_data();
     void foundOnlyWhereABrowserOfTheUserReachesTheHost();
+    void pingsCountForTheBrowsersTheyMayComeFrom_data();
+    void pingsCountForTheBrowsersTheyMayComeFrom();
 
 private:
     // A manifest naming `host`, as install-native-host and `make install` write it.
@@ -180,6 +182,62 @@ void TestExtensionState::foundOnlyWhereABrowserOfTheUserReachesTheHost()
     ExtensionState extension(clock, {{profile, {profile + u"/NativeMessagingHosts"_s, system}}});
     extension.refresh();
     QCOMPARE(extension.state(), found ? ExtensionState::State::disabled : ExtensionState::State::notFound);
+}
+
+void TestExtensionState::pingsCountForTheBrowsersTheyMayComeFrom_data()
+{
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<QString>("enabled"); // the browsers' states, one letter each: e enabled, d disabled
+
+    const QString chrome = u"\"Chromium\";v=\"120\", \"Google Chrome\";v=\"120\", \"Not_A Brand\";v=\"8\""_s;
+    const QString brave = u"\"Brave\";v=\"120\", \"Chromium\";v=\"120\""_s;
+    const QString chromium = u"\"Chromium\";v=\"120\", \"Not_A Brand\";v=\"8\""_s;
+    // Order: Chromium, Chrome, Brave, Firefox.
+    QTest::newRow("Chrome names itself")
+        << Headers {{u"origin"_s, extensionPing.value(u"origin"_s)}, {u"sec-ch-ua"_s, chrome}} << u"dedd"_s;
+    QTest::newRow("Brave names itself")
+        << Headers {{u"origin"_s, extensionPing.value(u"origin"_s)}, {u"sec-ch-ua"_s, brave}} << u"dded"_s;
+    QTest::newRow("Chromium names no brand of its own: any of the family")
+        << Headers {{u"origin"_s, extensionPing.value(u"origin"_s)}, {u"sec-ch-ua"_s, chromium}} << u"eeed"_s;
+    QTest::newRow("no client hints: any of the family") << extensionPing << u"eeed"_s;
+    QTest::newRow("Firefox extension")
+        << Headers {{u"origin"_s, u"moz-extension://0b9c2a6e-1111-4f3e-9d5b-5b6c7d8e9f00"_s}} << u"ddde"_s;
+    QTest::newRow("Firefox GET without origin")
+        << Headers {{u"sec-fetch-mode"_s, u"cors"_s},
+                    {u"user-agent"_s, u"Mozilla/5.0 (X11; Linux x86_64; rv:115.0) Gecko/20100101 Firefox/115.0"_s}}
+        << u"ddde"_s;
+}
+
+void TestExtensionState::pingsCountForTheBrowsersTheyMayComeFrom()
+{
+    QFETCH(Headers, headers);
+    QFETCH(QString, enabled);
+
+    QTemporaryDir root;
+    const QString host = makeHost(root.filePath(u"vexlo-native-host"_s));
+    QList<ExtensionState::Browser> browsers;
+    const auto browser = [&](const QString& id, const QString& brand, bool firefox) {
+        const QString profile = root.filePath(id);
+        registerHost(profile + u"/hosts"_s, host);
+        browsers << ExtensionState::Browser {profile, {profile + u"/hosts"_s}, id, id, brand, firefox};
+    };
+    browser(u"chromium"_s, {}, false);
+    browser(u"chrome"_s, u"Google Chrome"_s, false);
+    browser(u"brave"_s, u"Brave"_s, false);
+    browser(u"firefox"_s, {}, true);
+    VirtualClock clock;
+    ExtensionState extension(clock, browsers);
+    extension.refresh();
+    extension.notePing(headers);
+
+    QString states;
+    for (qsizetype index = 0; index < browsers.size(); ++index)
+        states += extension.stateOf(index) == ExtensionState::State::enabled ? u'e' : u'd';
+    QCOMPARE(states, enabled);
+    QCOMPARE(extension.state(), ExtensionState::State::enabled);
+    clock.advance(ExtensionState::recentPing + 1min);
+    extension.refresh();
+    QCOMPARE(extension.stateOf(states.indexOf(u'e')), ExtensionState::State::disabled);
 }
 
 QTEST_GUILESS_MAIN(TestExtensionState)

@@ -22,6 +22,8 @@ public:
     QQueue<std::optional<QString>> textAnswers;
     QList<Alert> asked;
     QList<TextQuestion> askedText;
+    QQueue<std::optional<QString>> saveAnswers;
+    QList<SaveQuestion> askedSave;
     QStringList informed;
     QQueue<std::optional<QString>> folderAnswers;
     QList<FolderQuestion> askedFolder;
@@ -35,6 +37,11 @@ public:
     {
         askedText << question;
         co_return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
+    }
+    QCoro::Task<std::optional<QString>> askSaveLocation(SaveQuestion question) override
+    {
+        askedSave << question;
+        co_return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.dequeue();
     }
     void inform(QString message, QString) override { informed << message; }
     QCoro::Task<std::optional<QString>> chooseFolder(FolderQuestion question) override

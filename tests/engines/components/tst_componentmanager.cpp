@@ -53,6 +53,7 @@ public:
         co_return *answer;
     }
     QCoro::Task<std::optional<QString>> askText(TextQuestion) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> askSaveLocation(SaveQuestion) override { co_return std::nullopt; }
     void inform(QString, QString) override { }
 };
 

@@ -11,6 +11,6 @@ FolderDialog {
 
     title: request.message
     currentFolder: "file://" + encodeURI(request.text).replace(/#/g, "%23").replace(/\?/g, "%3F")
-    onAccepted: request.answerFolder(selectedFolder)
+    onAccepted: request.answerPath(selectedFolder)
     onRejected: request.dismiss()
 }
