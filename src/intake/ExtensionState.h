@@ -44,10 +44,10 @@ public:
         QString profile;
         // The user's own folder first: the one Vexlo writes its manifest into.
         QStringList manifestFolders;
-        QString id;
-        QString name;
+        QString id {};
+        QString name {};
         // The brand in the Sec-CH-UA header of its pings; empty where it names none.
-        QString brand;
+        QString brand {};
         bool firefox = false;
     };
 
