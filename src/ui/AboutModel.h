@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engines/updates/UpdaterController.h"
+#include "ui/AppContext.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 
-class AppContext;
+
 
 // The About pane: the version, the updates this build has (none: the package
 // manager brings them), and the diagnostics archive saved where the user chooses.
-class AboutModel final : public QObject
+class AboutModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "intake/NativeHostRegistration.h"
+#include "ui/AppContext.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QQmlEngine>
 
-class AppContext;
+
 class LocalServer;
 
 // The Browsers pane: whether the capture server listens, and per browser whether
 // the extension reaches Vexlo, with its native-host registration made or taken
 // away in one click. The state is watched while the pane exists.
-class BrowsersModel final : public QAbstractListModel
+class BrowsersModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "engines/opensource/ThirdPartyComponent.h"
+#include "ui/AppContext.h"
 
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QQmlEngine>
 
-class AppContext;
+
 
 // The Open Source pane's list: the components with the versions present, their
 // licence texts and their source archives, which go to Vexlo's own download list.
 // The list is read again (the tools asked for their versions, off the main
 // thread) each time the pane shows.
-class OpenSourceModel final : public QAbstractListModel
+class OpenSourceModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT

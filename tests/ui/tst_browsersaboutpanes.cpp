@@ -49,15 +49,13 @@ class TestBrowsersAboutPanes : public QObject
         return window;
     }
 
+    // The pane's model, once the window's loader has made the pane; null when it never does.
     template<class Model>
     static Model* modelOf(QQuickWindow* window, const QString& name)
     {
         Model* found = nullptr;
-        // The pane's form is made by a loader: look through the visual tree too.
-        QTRY_VERIFY_WITH_TIMEOUT((found = qobject_cast<Model*>(QuickFinder::all(window, name).value(0)))
-                                     || (found = window->findChild<Model*>(name)),
-                                 5000);
-        return found;
+        const bool made = QTest::qWaitFor([&] { return (found = window->findChild<Model*>(name)) != nullptr; }, 5000);
+        return made ? found : nullptr;
     }
 
     static bool clickNamed(QQuickWindow* window, const QString& name)
