@@ -283,12 +283,23 @@ private slots:
         QTRY_COMPARE(windows.size(), 1);
         QCOMPARE(windows.first().first().toString(), u"main"_s);
 
-        // Every component with its exact archive, once more through "Download All".
-        qsizetype exact = 0;
-        for (const ThirdPartyComponent& component : sources->components())
-            exact += component.exactVersion ? 1 : 0;
+        // Every component with its exact archive through "Download All", the list empty again first
+        // (a link already downloading is not added twice).
+        m_ui->h.manager->remove(m_ui->h.manager->tasks().first().id, false);
+        QTRY_VERIFY(m_ui->h.manager->tasks().isEmpty());
+        QStringList exact;
+        for (const ThirdPartyComponent& component : sources->components()) {
+            if (component.exactVersion)
+                exact << component.sourceURL;
+        }
         QVERIFY(clickNamed(window, u"downloadAllSources"_s));
-        QTRY_COMPARE(m_ui->h.manager->tasks().size(), 1 + exact);
+        QTRY_COMPARE(m_ui->h.manager->tasks().size(), exact.size());
+        QStringList queued;
+        for (const DownloadTask& task : m_ui->h.manager->tasks())
+            queued << task.source;
+        queued.sort();
+        exact.sort();
+        QCOMPARE(queued, exact);
         m_ui->h.manager->pauseAll();
     }
 
