@@ -248,7 +248,8 @@ private slots:
             m_ui->h.prompter.saveAnswers.enqueue(destination);
         QSignalSpy finished(about, &AboutModel::exportFinished);
         QVERIFY(clickNamed(window, u"exportDiagnostics"_s));
-        QVERIFY(finished.wait(30000));
+        // A cancelled question ends the export at once, inside the click.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
 
         QCOMPARE(m_ui->h.prompter.askedSave.size(), 1);
         const Prompter::SaveQuestion asked = m_ui->h.prompter.askedSave.first();

@@ -119,7 +119,6 @@ SettingsForm {
             symbol: "chevron.right"
             leftPadding: 0
             Accessible.role: Accessible.ButtonDropDown
-            Accessible.expanded: pane.showSteps
             onClicked: pane.showSteps = !pane.showSteps
         }
         Label {

@@ -35,8 +35,6 @@ Popup {
     height: Math.min(480, parent ? parent.height - 40 : 480)
     modal: true
     padding: 16
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     background: Rectangle {
         radius: 10
