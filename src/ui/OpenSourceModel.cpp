@@ -147,10 +147,14 @@ QCoro::Task<> OpenSourceModel::queue(QList<ThirdPartyComponent> components)
     QPointer<OpenSourceModel> self(this);
     // The context is the program's and outlives the pane.
     QPointer<AppContext> context = m_context;
-    co_await OpenSource::downloadAllSources(std::move(components), context->services().manager, [context, self] {
+    // Named: GCC 12 destroys a temporary made in an awaited call's arguments twice, and
+    // the lambda's guarded pointers with it.
+    std::function<void()> shown = [context, self] {
         if (context)
             context->showWindow(u"main"_s);
         if (self)
             emit self->sourcesQueued();
-    });
+    };
+    DownloadManager& manager = context->services().manager;
+    co_await OpenSource::downloadAllSources(std::move(components), manager, std::move(shown));
 }

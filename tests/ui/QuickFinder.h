@@ -59,6 +59,23 @@ inline void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button
     QTest::mouseClick(window, button, modifiers, centre(item));
 }
 
+// Scrolls the settings window's pane until `item` is in view, near the middle, as a
+// person scrolls to a control before using it.
+inline void revealInPane(QQuickWindow* window, QQuickItem* item)
+{
+    QQuickItem* loader = find(window, QStringLiteral("settingsPaneLoader"));
+    QQuickItem* form = loader ? loader->childItems().value(0) : nullptr;
+    auto* flickable = form ? form->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!flickable)
+        return;
+    const QPointF inContent = item->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
+    const qreal room = flickable->height() - item->height();
+    const qreal wanted = std::max<qreal>(0, inContent.y() - room / 2);
+    const qreal most = std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", std::min(wanted, most));
+    QTest::qWait(30);
+}
+
 inline QString textOf(QQuickWindow* window, const QString& name)
 {
     QQuickItem* item = find(window, name);

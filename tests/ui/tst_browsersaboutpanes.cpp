@@ -63,6 +63,7 @@ class TestBrowsersAboutPanes : public QObject
         QQuickItem* item = find(window, name);
         if (!item || !item->isEnabled())
             return false;
+        revealInPane(window, item);
         click(window, item);
         return true;
     }
@@ -70,6 +71,7 @@ class TestBrowsersAboutPanes : public QObject
     // A toggle row's switch, at its right.
     static void flip(QQuickWindow* window, QQuickItem* row)
     {
+        revealInPane(window, row);
         click(window, row->childItems().last());
     }
 
@@ -319,6 +321,7 @@ private slots:
                 view = button;
         }
         QVERIFY(view);
+        revealInPane(window, view);
         click(window, view);
         QTRY_VERIFY(find(window, u"licenseText"_s));
         const QString text = textOf(window, u"licenseText"_s);

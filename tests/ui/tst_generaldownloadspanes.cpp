@@ -80,30 +80,15 @@ class TestGeneralDownloadsPanes : public QObject
         QQuickItem* item = find(window, name);
         if (!item)
             return false;
-        reveal(window, item);
+        revealInPane(window, item);
         click(window, item);
         return true;
-    }
-
-    static void reveal(QQuickWindow* window, QQuickItem* item)
-    {
-        QQuickItem* loader = find(window, u"settingsPaneLoader"_s);
-        auto* form = loader->childItems().value(0);
-        auto* flickable = form ? form->property("contentItem").value<QQuickItem*>() : nullptr;
-        if (!flickable)
-            return;
-        const QPointF inContent = item->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
-        const qreal room = flickable->height() - item->height();
-        const qreal wanted = std::max<qreal>(0, inContent.y() - room / 2);
-        const qreal most = std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty("contentY", std::min(wanted, most));
-        QTest::qWait(30);
     }
 
     // Focus on a control, then keys, as a person tabbing to it would.
     static void keysTo(QQuickWindow* window, QQuickItem* item, Qt::Key key, int times)
     {
-        reveal(window, item);
+        revealInPane(window, item);
         item->forceActiveFocus();
         for (int i = 0; i < times; ++i)
             QTest::keyClick(window, key);
