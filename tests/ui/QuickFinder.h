@@ -60,7 +60,8 @@ inline void click(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button
 }
 
 // Scrolls the settings window's pane until `item` is in view, near the middle, as a
-// person scrolls to a control before using it.
+// person scrolls to a control before using it. A pane that has just grown (a section
+// opened) is laid out again first, so the scroll is tried until the item stays in view.
 inline void revealInPane(QQuickWindow* window, QQuickItem* item)
 {
     QQuickItem* loader = find(window, QStringLiteral("settingsPaneLoader"));
@@ -68,12 +69,20 @@ inline void revealInPane(QQuickWindow* window, QQuickItem* item)
     auto* flickable = form ? form->property("contentItem").value<QQuickItem*>() : nullptr;
     if (!flickable)
         return;
-    const QPointF inContent = item->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
-    const qreal room = flickable->height() - item->height();
-    const qreal wanted = std::max<qreal>(0, inContent.y() - room / 2);
-    const qreal most = std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
-    flickable->setProperty("contentY", std::min(wanted, most));
-    QTest::qWait(30);
+    const auto inView = [&] {
+        const QRectF shown = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+        return shown.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QPointF inContent = item->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
+        const qreal room = flickable->height() - item->height();
+        const qreal wanted = std::max<qreal>(0, inContent.y() - room / 2);
+        const qreal most = std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty("contentY", std::min(wanted, most));
+        QTest::qWait(30);
+        if (inView())
+            return;
+    }
 }
 
 inline QString textOf(QQuickWindow* window, const QString& name)
