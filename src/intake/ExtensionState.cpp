@@ -136,12 +136,14 @@ void ExtensionState::refresh()
 void ExtensionState::startMonitoring()
 {
     refresh();
-    schedulePoll();
+    if (m_watchers++ == 0)
+        schedulePoll();
 }
 
 void ExtensionState::stopMonitoring()
 {
-    m_poll.cancel();
+    if (m_watchers > 0 && --m_watchers == 0)
+        m_poll.cancel();
 }
 
 void ExtensionState::schedulePoll()

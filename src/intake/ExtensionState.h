@@ -79,8 +79,9 @@ public:
     // The state of browsers()[index] alone.
     State stateOf(qsizetype index) const { return m_browserStates.value(index, State::unknown); }
     void refresh();
-    // Refreshes now and every pollInterval until stopMonitoring(), while a view
-    // that shows the state is open.
+    // Refreshes now and every pollInterval while a view that shows the state is
+    // open. Views open and close on their own (the tour, the Browsers pane): each
+    // start is ended by its own stop, and the polling ends with the last one.
     void startMonitoring();
     void stopMonitoring();
 
@@ -99,4 +100,5 @@ private:
     State m_state = State::unknown;
     QList<State> m_browserStates;
     ScheduledWork m_poll;
+    int m_watchers = 0;
 };

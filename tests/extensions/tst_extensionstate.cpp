@@ -132,10 +132,16 @@ void TestExtensionState::staysPutWhileNobodyWatches()
     VirtualClock clock;
     ExtensionState extension(clock, {{root.path(), {root.path()}}});
     registerHost(root.path(), makeHost(root.filePath(u"host"_s)));
+    // Two views watch; the first to close leaves the other's state up to date.
+    extension.startMonitoring();
     extension.startMonitoring();
     extension.notePing(extensionPing);
     QCOMPARE(extension.state(), ExtensionState::State::enabled);
+    extension.stopMonitoring();
+    clock.advance(ExtensionState::recentPing + 1min);
+    QCOMPARE(extension.state(), ExtensionState::State::disabled);
 
+    extension.notePing(extensionPing);
     extension.stopMonitoring();
     clock.advance(ExtensionState::recentPing + 1min);
     QCOMPARE(extension.state(), ExtensionState::State::enabled);
