@@ -148,8 +148,13 @@ void Aria2Socket::read(const QString& message)
     if (document.isObject() && method.isString() && id.isUndefined()) {
         const QJsonObject event = object.value(QLatin1StringView("params")).toArray().first().toObject();
         const QJsonValue gid = event.value(QLatin1StringView("gid"));
-        if (gid.isString())
-            emit notified(method.toString(), gid.toString());
+        // Told after the answers that came before it, whose callers resume from the event
+        // loop: the news that a job ended follows the answer that created it.
+        if (gid.isString()) {
+            QMetaObject::invokeMethod(
+                this, [this, name = method.toString(), job = gid.toString()] { emit notified(name, job); },
+                Qt::QueuedConnection);
+        }
         return;
     }
     // An answer aria2 could not tie to a request, such as its reply to one it could not

@@ -14,7 +14,8 @@ class QWebSocket;
 
 // The one WebSocket to aria2c's JSON-RPC endpoint on 127.0.0.1. It opens on the first
 // request, and again on the next request after it dropped. Answers are matched to their
-// requests by id; aria2's notifications, which carry no id, are passed on as they come.
+// requests by id; aria2's notifications, which carry no id, are passed on in the order
+// aria2 sent them, after the answers that came before them.
 class Aria2Socket final : public QObject
 {
     Q_OBJECT
