@@ -6,6 +6,8 @@
 #include "platform/FileManager.h"
 #include "ui/AppContext.h"
 
+#include <QMetaEnum>
+
 using namespace Qt::Literals::StringLiterals;
 
 const QStringList BrowsersModel::listedAlways {u"chromium"_s, u"chrome"_s, u"brave"_s, u"vivaldi"_s, u"firefox"_s};
@@ -73,17 +75,7 @@ QString BrowsersModel::serverStatus() const
 
 QString BrowsersModel::stateName(ExtensionState::State state)
 {
-    switch (state) {
-    case ExtensionState::State::unknown:
-        return u"unknown"_s;
-    case ExtensionState::State::notFound:
-        return u"notFound"_s;
-    case ExtensionState::State::disabled:
-        return u"disabled"_s;
-    case ExtensionState::State::enabled:
-        return u"enabled"_s;
-    }
-    return u"unknown"_s;
+    return QString::fromLatin1(QMetaEnum::fromType<ExtensionState::State>().valueToKey(int(state)));
 }
 
 QString BrowsersModel::stateText(ExtensionState::State state, const QString& browser)

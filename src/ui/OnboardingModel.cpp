@@ -1,9 +1,8 @@
 #include "ui/OnboardingModel.h"
 
 #include "intake/ExtensionState.h"
+#include "ui/BrowsersModel.h"
 #include "ui/TaskPresentation.h"
-
-#include <QMetaEnum>
 
 OnboardingModel::OnboardingModel(QObject* parent)
     : QObject(parent)
@@ -46,8 +45,7 @@ QVariantList OnboardingModel::categories()
 QString OnboardingModel::extensionState() const
 {
     const ExtensionState* state = extensions();
-    return QString::fromLatin1(QMetaEnum::fromType<ExtensionState::State>().valueToKey(
-        int(state ? state->state() : ExtensionState::State::unknown)));
+    return BrowsersModel::stateName(state ? state->state() : ExtensionState::State::unknown);
 }
 
 QString OnboardingModel::extensionStateText() const

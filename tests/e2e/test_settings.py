@@ -2,7 +2,8 @@
 settings window on General; turning off "Capture links you copy" hides the rows
 that depend on it and is stored at once; on the Downloads pane, turning off the
 sorting into subfolders takes the folder list out of the main window's sidebar;
-Ctrl+W closes the settings window and the choices are still there when it opens
+on the Browsers pane, "Install for Chrome" registers Vexlo's native host with
+Chrome and "Remove from Chrome" takes it back; Ctrl+W closes the settings window and the choices are still there when it opens
 again."""
 
 import configparser
@@ -30,6 +31,10 @@ def checked(node):
 
 
 def journey(session):
+    # A Chrome this user has run: its profile folder is there to register in.
+    chrome = os.path.join(session.env["XDG_CONFIG_HOME"], "google-chrome")
+    os.makedirs(chrome)
+    manifest = os.path.join(chrome, "NativeMessagingHosts", "com.ombrel.vexlo.json")
     session.start_vexlo()
     main = session.window("Vexlo")
     press(wait_for("the Settings button", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Settings")))
@@ -53,6 +58,12 @@ def journey(session):
     press(sort)
     wait_for("sorting stored off", lambda: stored(session, "autoSortByCategory") == "false")
     wait_for("the folders gone from the main window", lambda: find(main, pyatspi.ROLE_LABEL, "FOLDERS") is None)
+
+    press(find(settings, pyatspi.ROLE_PUSH_BUTTON, "Browsers"))
+    press(wait_for("Install for Chrome", lambda: find(settings, pyatspi.ROLE_PUSH_BUTTON, "Install for Chrome")))
+    wait_for("the native host registered with Chrome", lambda: os.path.exists(manifest))
+    press(wait_for("Remove from Chrome", lambda: find(settings, pyatspi.ROLE_PUSH_BUTTON, "Remove from Chrome")))
+    wait_for("the registration taken back", lambda: not os.path.exists(manifest))
 
     session.focus_window("Vexlo Settings")
     session.key("ctrl+w")
