@@ -27,6 +27,7 @@ DesktopShell::DesktopShell(AppDelegate& delegate, QmlPrompter& prompter, Clipboa
     , m_panelModel(m_context, watcher, &delegate.components())
     , m_compositing(Compositing::ofThisDesktop())
     , m_menuBar(m_engine, m_context, m_panelModel, m_updater, *m_compositing)
+    , m_dropZone(delegate.settings(), delegate.manager(), delegate.clock(), m_engine)
 {
     m_context.setComponents(&delegate.components());
     UiModule::prepare(m_engine);
@@ -62,6 +63,7 @@ void DesktopShell::start(bool trayAvailable)
     // A tray that comes up after Vexlo (a panel still starting with the session)
     // takes the icon then.
     m_menuBar.install();
+    m_dropZone.start();
     if (!trayAvailable)
         showMainFirst();
     connect(&m_delegate, &AppDelegate::booted, this, &DesktopShell::showTourOnFirstStart);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DropZone.h"
 #include "app/MenuBarPresenter.h"
 #include "app/WindowManager.h"
 #include "core/Clock.h"
@@ -19,8 +20,8 @@ class ClipboardWatcher;
 class QmlPrompter;
 
 // The windows of a desktop session: the QML engine and its view models, the
-// window manager, the dialogs of the prompter, the tray item and its panel, and
-// what happens when Vexlo has no tray icon to be found by.
+// window manager, the dialogs of the prompter, the tray item and its panel, the
+// drop zone, and what happens when Vexlo has no tray icon to be found by.
 class DesktopShell final : public QObject
 {
     Q_OBJECT
@@ -33,11 +34,12 @@ public:
 
     // Vexlo lives in the tray; with no system tray to open it from at start, the
     // main window shows at once as well. The first start that completes shows the
-    // tour.
+    // tour. The drop zone follows its setting from now on.
     void start(bool trayAvailable);
 
     WindowManager& windows() { return m_windows; }
     MenuBarPresenter& menuBar() { return m_menuBar; }
+    DropZone& dropZone() { return m_dropZone; }
     QQmlEngine& engine() { return m_engine; }
     AppContext& context() { return m_context; }
 
@@ -60,6 +62,8 @@ private:
     MenuBarModel m_panelModel;
     std::unique_ptr<Compositing> m_compositing;
     MenuBarPresenter m_menuBar;
+    // After the engine, which its window needs while it lasts.
+    DropZone m_dropZone;
     bool m_trayAvailable = true;
     bool m_toldStillRunning = false;
     ScheduledWork m_toolCheckLimit;

@@ -12,9 +12,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Links, files and text: what a drop can turn into downloads.
+// Links, files and text: what a drop can turn into downloads. A drag that does not
+// tell what it carries may carry them.
 bool carriesLinksOrText(const QStringList& types)
 {
+    if (types.isEmpty())
+        return true;
     return std::any_of(types.begin(), types.end(), [](const QString& type) {
         return type == u"text/uri-list"_s || type == u"text/x-moz-url"_s || type == u"_NETSCAPE_URL"_s
             || type.startsWith(u"text/plain"_s) || type == u"UTF8_STRING"_s || type == u"STRING"_s
@@ -296,7 +299,9 @@ QCoro::Task<> NotchDropController::drop(QList<QUrl> urls, QString text)
     for (const DownloadTask& task : m_manager.tasks())
         before.insert(task.id);
     ++m_dropsUnderWay;
-    const bool taken = co_await DropHandler::handle({urls, text}, m_manager);
+    // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
+    DropHandler::Contents contents {std::move(urls), std::move(text)};
+    const bool taken = co_await DropHandler::handle(std::move(contents), m_manager);
     if (!self)
         co_return;
     --m_dropsUnderWay;

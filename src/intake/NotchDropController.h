@@ -41,6 +41,9 @@ class NotchDropController final : public QObject, public Announcer, public Quali
     // A small progress indicator in the collapsed island. It belongs around a camera
     // housing, and no screen here has one.
     Q_PROPERTY(bool showsLive READ showsLive CONSTANT)
+    // Whether this desktop lets the drop zone see drags at all, and why not.
+    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+    Q_PROPERTY(QString unavailableReason READ unavailableReason CONSTANT)
 
 public:
     enum class Phase { Collapsed, Status, Ready, Targeted, Quality, Success, Failure };

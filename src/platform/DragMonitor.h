@@ -18,9 +18,11 @@ public:
     // A drag some program began.
     struct Drag
     {
-        // The data types the drag offers (MIME names, or X target names such as UTF8_STRING).
+        // The data types the drag offers (MIME names, or X target names such as
+        // UTF8_STRING); empty when the dragging program does not tell.
         QStringList types;
-        // Its links, where the program hands them out before the drop.
+        // Its links, where the program hands them out before the drop (Qt programs
+        // do not).
         QList<QUrl> urls;
     };
 

@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("X text") << QStringList {u"UTF8_STRING"_s} << true;
         QTest::newRow("a colour") << QStringList {u"application/x-color"_s} << false;
         QTest::newRow("an image") << QStringList {u"image/png"_s} << false;
-        QTest::newRow("nothing offered") << QStringList {} << false;
+        QTest::newRow("types not told") << QStringList {} << true;
     }
 
     void dragsOfLinksAndTextMakeADropTarget()

@@ -1,0 +1,83 @@
+#include "app/IslandPanel.h"
+
+#include "intake/NotchDropController.h"
+#include "intake/NotchGeometry.h"
+#include "ui/QmlFiles.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+IslandPanel::IslandPanel(
+    QQmlEngine& engine, NotchDropController& notch, std::function<void()> screenChanged, QObject* parent)
+    : QObject(parent)
+    , m_screenChanged(std::move(screenChanged))
+{
+    QQmlComponent component(&engine, QmlFiles::url(u"Island/IslandWindow.qml"_s));
+    std::unique_ptr<QObject> made(
+        component.isReady() ? component.createWithInitialProperties({{u"notch"_s, QVariant::fromValue(&notch)}})
+                            : nullptr);
+    if (auto* window = qobject_cast<QQuickWindow*>(made.get())) {
+        made.release();
+        m_window.reset(window);
+    } else {
+        qWarning().noquote() << u"Vexlo: the drop zone's window cannot be made: "_s + component.errorString();
+    }
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &IslandPanel::followPrimaryScreen);
+    followPrimaryScreen();
+}
+
+IslandPanel::~IslandPanel() = default;
+
+void IslandPanel::followPrimaryScreen()
+{
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = QGuiApplication::primaryScreen();
+    if (m_screen)
+        connect(m_screen, &QScreen::geometryChanged, this, [this] { m_screenChanged(); });
+    m_screenChanged();
+}
+
+void IslandPanel::show()
+{
+    if (!m_window)
+        return;
+    if (m_screen) {
+        m_window->setScreen(m_screen);
+        m_window->setGeometry(NotchGeometry::panel(m_screen->geometry()));
+    }
+    m_window->show();
+    m_window->raise();
+}
+
+void IslandPanel::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+bool IslandPanel::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+void IslandPanel::setTakesInput(bool takes)
+{
+    if (m_window)
+        m_window->setFlag(Qt::WindowTransparentForInput, !takes);
+}
+
+std::optional<QRect> IslandPanel::screen() const
+{
+    if (!m_screen)
+        return std::nullopt;
+    // The desktop's pixels: with a scale factor, Qt's are larger.
+    const QRect logical = m_screen->geometry();
+    const qreal ratio = m_screen->devicePixelRatio();
+    return QRect((QPointF(logical.topLeft()) * ratio).toPoint(), (QSizeF(logical.size()) * ratio).toSize());
+}
