@@ -2,11 +2,13 @@
 
 #include "intake/NotchDropController.h"
 #include "intake/NotchGeometry.h"
+#include "platform/desktop/X11InputRegion.h"
 #include "ui/QmlFiles.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -24,6 +26,12 @@ IslandPanel::IslandPanel(
     if (auto* window = qobject_cast<QQuickWindow*>(made.get())) {
         made.release();
         m_window.reset(window);
+        m_island = window->findChild<QQuickItem*>(u"island"_s);
+        if (m_island) {
+            for (const auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                                       &QQuickItem::heightChanged})
+                connect(m_island, changed, this, &IslandPanel::fitInputToIsland, Qt::QueuedConnection);
+        }
     } else {
         qWarning().noquote() << u"Vexlo: the drop zone's window cannot be made: "_s + component.errorString();
     }
@@ -68,8 +76,31 @@ bool IslandPanel::isVisible() const
 
 void IslandPanel::setTakesInput(bool takes)
 {
-    if (m_window)
-        m_window->setFlag(Qt::WindowTransparentForInput, !takes);
+    if (!m_window)
+        return;
+    // Qt gives the whole window back its input when the flag goes; the island's
+    // outline is set after that.
+    if (takes && !m_takesInput)
+        m_inputArea = {};
+    m_window->setFlag(Qt::WindowTransparentForInput, !takes);
+    m_takesInput = takes;
+    fitInputToIsland();
+}
+
+void IslandPanel::fitInputToIsland()
+{
+    if (!m_takesInput || !m_island)
+        return;
+    // A few points more for the glowing rim and the shake of a failed drop.
+    constexpr qreal rim = 4;
+    const QRect island =
+        m_island->mapRectToScene(m_island->boundingRect()).adjusted(-rim, -rim, rim, rim).toAlignedRect();
+    // A frame of the spring moves several sides at once, each asking for this
+    // after it; the X server hears of the change once.
+    if (island == m_inputArea)
+        return;
+    m_inputArea = island;
+    X11InputRegion::restrictTo(*m_window, island);
 }
 
 std::optional<QRect> IslandPanel::screen() const

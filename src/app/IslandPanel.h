@@ -4,17 +4,21 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <memory>
 
 class NotchDropController;
 class QQmlEngine;
+class QQuickItem;
 class QQuickWindow;
 class QScreen;
 
 // The drop zone's panel as a Qt Quick window on the primary screen, drawing the
-// island of `notch`. It follows the primary screen as it changes or moves.
+// island of `notch`. It follows the primary screen as it changes or moves. Only
+// the island takes input: the see-through rest of the window lets clicks and drops
+// reach the windows below.
 class IslandPanel final : public QObject, public NotchPanel
 {
     Q_OBJECT
@@ -36,8 +40,14 @@ public:
 
 private:
     void followPrimaryScreen();
+    void fitInputToIsland();
 
     std::unique_ptr<QQuickWindow> m_window;
     std::function<void()> m_screenChanged;
     QPointer<QScreen> m_screen;
+    QPointer<QQuickItem> m_island;
+    bool m_takesInput = false;
+    // The island's outline as the X server has it; none while Qt has the whole
+    // window take input.
+    QRect m_inputArea;
 };

@@ -11,7 +11,9 @@
 #include "ui/UiModule.h"
 
 #include <QQmlEngine>
+#include <QMimeData>
 #include <QQuickWindow>
+#include <QRasterWindow>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,6 +59,32 @@ private:
     QProcess m_process;
 };
 
+// A window of another kind that takes dropped links.
+class DropTarget final : public QRasterWindow
+{
+public:
+    QList<QUrl> dropped;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            dropped = drop->mimeData()->urls();
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return QRasterWindow::event(event);
+        }
+    }
+};
+
 } // namespace
 
 class TestDropZone : public QObject
@@ -64,6 +92,8 @@ class TestDropZone : public QObject
     Q_OBJECT
 
     FixtureServer m_files;
+    QTemporaryDir m_folder;
+    QString m_torrent;
     std::unique_ptr<UiHarness> m_ui;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<X11DragMonitor> m_monitor;
@@ -92,6 +122,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_files.start(u"fileserver.py"_s), qPrintable(m_files.errorString()));
+        QVERIFY(m_folder.isValid());
+        const QString payload = m_folder.filePath(u"payload.bin"_s);
+        QVERIFY(ManagerHarness::write(payload, FixtureServer::generatedContent(u"payload.bin"_s, 4096)));
+        m_torrent = m_folder.filePath(u"Payload.torrent"_s);
+        QString error;
+        QVERIFY2(FixtureServer::run(u"torrentkit.py"_s,
+                                    {u"make"_s, u"--file"_s, payload, u"--tracker"_s,
+                                     u"http://127.0.0.1:9/announce"_s, u"--out"_s, m_torrent},
+                                    nullptr, &error),
+                 qPrintable(error));
     }
 
     void init()
@@ -136,6 +176,64 @@ private slots:
         QVERIFY(h().until([&] { return phase() == Phase::Collapsed; }, 50ms, 10s));
         h().clock.advance(NotchDropController::hideDelay);
         QTRY_VERIFY(!m_panel->isVisible());
+        QVERIFY(h().manager->tasks().isEmpty());
+    }
+
+    // A link and a .torrent file, dragged from another program onto the island.
+    void aDropOnTheIslandIsAdded_data()
+    {
+        QTest::addColumn<bool>("torrent");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a link") << false << u"Documents"_s;
+        QTest::newRow("a torrent file") << true << u"Torrent"_s;
+    }
+
+    void aDropOnTheIslandIsAdded()
+    {
+        QFETCH(bool, torrent);
+        QFETCH(QString, detail);
+        const QUrl dragged = torrent ? QUrl::fromLocalFile(m_torrent) : m_files.url(u"/gen/dropped.pdf?size=2000"_s);
+        DragSource source;
+        QVERIFY(source.start({dragged.toString()}));
+        QVERIFY(dragTo({400, 300}));
+        QTRY_COMPARE(phase(), Phase::Ready);
+        QVERIFY(pointer({u"mousemove"_s, u"400"_s, u"30"_s}));
+        QTest::qWait(40);
+        QVERIFY(pointer({u"mousemove"_s, u"402"_s, u"32"_s}));
+        QTRY_COMPARE(phase(), Phase::Targeted);
+        QVERIFY(release());
+        QCOMPARE(source.nextLine(), "dropped");
+        QTRY_COMPARE(phase(), Phase::Success);
+        QCOMPARE(m_notch->detail(), detail);
+        QCOMPARE(h().manager->tasks().size(), 1);
+        if (!torrent) {
+            const QUuid id = h().manager->tasks().first().id;
+            QVERIFY(h().until([&] { return h().task(id)->status == DownloadStatus::completed; }, 50ms, 20s));
+        }
+    }
+
+    // The panel is far larger than the island in it; around the island, drops reach
+    // the window below as if the panel were not there.
+    void aDropBesideTheIslandReachesTheWindowBelow()
+    {
+        DropTarget below;
+        below.setGeometry(0, 0, 800, 600);
+        below.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        DragSource source;
+        QVERIFY(source.start({m_files.url(u"/gen/beside.bin?size=2000"_s).toString()}));
+        QVERIFY(dragTo({400, 300}));
+        QTRY_COMPARE(phase(), Phase::Ready);
+        QVERIFY(m_panel->isVisible());
+        QCOMPARE(m_panel->window()->geometry(), QRect(140, 0, 520, 260));
+        QVERIFY(pointer({u"mousemove"_s, u"400"_s, u"200"_s}));
+        QTest::qWait(40);
+        QVERIFY(pointer({u"mousemove"_s, u"402"_s, u"202"_s}));
+        QTest::qWait(40);
+        QCOMPARE(phase(), Phase::Ready);
+        QVERIFY(release());
+        QCOMPARE(source.nextLine(), "dropped");
+        QCOMPARE(below.dropped, QList {m_files.url(u"/gen/beside.bin?size=2000"_s)});
         QVERIFY(h().manager->tasks().isEmpty());
     }
 

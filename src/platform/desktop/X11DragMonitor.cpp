@@ -123,12 +123,12 @@ QString X11DragMonitor::atomName(quint32 atom) const
     return QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
 }
 
-QByteArray X11DragMonitor::takeProperty(quint32 window, quint32 property, quint32 type) const
+QByteArray X11DragMonitor::readProperty(quint32 window, quint32 property, quint32 type, Afterwards afterwards) const
 {
     // Links of a drag fit in far less than this; larger answers come in pieces (INCR) and are not read.
     constexpr quint32 longestInWords = 64 * 1024;
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 1, window, property, type, 0, longestInWords), nullptr));
+        m_connection, xcb_get_property(m_connection, afterwards == Afterwards::Delete, window, property, type, 0, longestInWords), nullptr));
     if (!reply || reply->bytes_after > 0)
         return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -274,12 +274,13 @@ void X11DragMonitor::selectionConverted(quint32 property)
     if (target == m_targets) {
         QStringList types;
         const QByteArray atoms = property == XCB_ATOM_NONE ? QByteArray()
-                                                           : takeProperty(m_requestor, m_transfer, XCB_ATOM_ATOM);
+                                                           : readProperty(m_requestor, m_transfer, XCB_ATOM_ATOM, Afterwards::Delete);
         QList<quint32> offered(atoms.size() / qsizetype(sizeof(quint32)));
         std::memcpy(offered.data(), atoms.constData(), std::size_t(offered.size()) * sizeof(quint32));
         if (offered.isEmpty()) {
-            // A source that does not answer TARGETS still lists its types for XDND.
-            const QByteArray listed = takeProperty(m_dragOwner, atom("XdndTypeList"), XCB_ATOM_ATOM);
+            // A source that does not answer TARGETS still lists its types for XDND. The
+            // list is the source's, read by every drop target on the way: it stays.
+            const QByteArray listed = readProperty(m_dragOwner, atom("XdndTypeList"), XCB_ATOM_ATOM, Afterwards::Keep);
             offered.resize(listed.size() / qsizetype(sizeof(quint32)));
             std::memcpy(offered.data(), listed.constData(), std::size_t(offered.size()) * sizeof(quint32));
         }
@@ -296,7 +297,7 @@ void X11DragMonitor::selectionConverted(quint32 property)
     } else if (target == m_uriList && !m_dragTypes.isEmpty()) {
         const QStringList types = std::exchange(m_dragTypes, {});
         const QByteArray list = property == XCB_ATOM_NONE ? QByteArray()
-                                                          : takeProperty(m_requestor, m_transfer, XCB_ATOM_ANY);
+                                                          : readProperty(m_requestor, m_transfer, XCB_ATOM_ANY, Afterwards::Delete);
         QList<QUrl> urls;
         for (const QByteArray& line : list.split('\n')) {
             const QByteArray trimmed = line.trimmed();

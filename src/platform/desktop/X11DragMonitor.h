@@ -41,7 +41,9 @@ private:
     bool connectTo(const QByteArray& display);
     quint32 atom(const char* name) const;
     QString atomName(quint32 atom) const;
-    QByteArray takeProperty(quint32 window, quint32 property, quint32 type) const;
+    // Our own answers are deleted once read, as the selection protocol asks.
+    enum class Afterwards { Keep, Delete };
+    QByteArray readProperty(quint32 window, quint32 property, quint32 type, Afterwards afterwards) const;
     void readEvents();
     void handle(const xcb_generic_event_t* event);
     void selectionOwnerChanged(quint32 owner);
