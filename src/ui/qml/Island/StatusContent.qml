@@ -54,10 +54,17 @@ PhaseContent {
             }
         }
 
-        Repeater {
-            model: content.status.tasks
-            delegate: IslandTaskRow {
-                Layout.fillWidth: true
+        // A column of its own: a row that leaves while the island is still springing
+        // into shape left the layout around it with a destroyed item to place.
+        Column {
+            spacing: 10
+            Layout.fillWidth: true
+
+            Repeater {
+                model: content.status.tasks
+                delegate: IslandTaskRow {
+                    width: parent ? parent.width : 0
+                }
             }
         }
     }
