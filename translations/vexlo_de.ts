@@ -468,13 +468,6 @@ In Firefox öffnest du about:debugging, wählst „Dieser Firefox“, klickst au
     </message>
 </context>
 <context>
-    <name>Checksum::HashError</name>
-    <message>
-        <source>Could not read the file</source>
-        <translation>Die Datei ließ sich nicht lesen</translation>
-    </message>
-</context>
-<context>
     <name>ClipboardWatcher</name>
     <message>
         <source>Copied link · downloading</source>
@@ -1533,14 +1526,6 @@ In Firefox öffnest du about:debugging, wählst „Dieser Firefox“, klickst au
     <message>
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>Versuch es mit einem Dateilink, einer Videoseite, einem Magnet-Link oder einer .torrent-Datei</translation>
-    </message>
-    <message>
-        <source>Drop to download</source>
-        <translation>Ablegen und laden</translation>
-    </message>
-    <message>
-        <source>Release to download</source>
-        <translation>Loslassen zum Laden</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +2775,21 @@ In Firefox öffnest du about:debugging, wählst „Dieser Firefox“, klickst au
     <message>
         <source>Add Download</source>
         <translation>Download hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>X11DragMonitor</name>
+    <message>
+        <source>The drop zone is not available in a Wayland session.</source>
+        <translation>Die Ablage gibt es in einer Wayland-Sitzung nicht.</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>Kein X11-Display verfügbar.</translation>
+    </message>
+    <message>
+        <source>The X server lacks the XFixes or XInput 2 extension the drop zone needs.</source>
+        <translation>Dem X-Server fehlt die Erweiterung XFixes oder XInput 2, die die Ablage braucht.</translation>
     </message>
 </context>
 <context>

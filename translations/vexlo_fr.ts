@@ -468,13 +468,6 @@ Dans Firefox, ouvrez about:debugging, choisissez « Ce Firefox », cliquez sur �
     </message>
 </context>
 <context>
-    <name>Checksum::HashError</name>
-    <message>
-        <source>Could not read the file</source>
-        <translation>Impossible de lire le fichier</translation>
-    </message>
-</context>
-<context>
     <name>ClipboardWatcher</name>
     <message>
         <source>Copied link · downloading</source>
@@ -1533,14 +1526,6 @@ Dans Firefox, ouvrez about:debugging, choisissez « Ce Firefox », cliquez sur �
     <message>
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>Essayez un lien de fichier, une page vidéo, un magnet ou un .torrent</translation>
-    </message>
-    <message>
-        <source>Drop to download</source>
-        <translation>Déposez pour télécharger</translation>
-    </message>
-    <message>
-        <source>Release to download</source>
-        <translation>Relâchez pour télécharger</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +2775,21 @@ Dans Firefox, ouvrez about:debugging, choisissez « Ce Firefox », cliquez sur �
     <message>
         <source>Add Download</source>
         <translation>Ajouter un téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>X11DragMonitor</name>
+    <message>
+        <source>The drop zone is not available in a Wayland session.</source>
+        <translation>La zone de dépôt n’est pas disponible dans une session Wayland.</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>Aucun affichage X11 disponible.</translation>
+    </message>
+    <message>
+        <source>The X server lacks the XFixes or XInput 2 extension the drop zone needs.</source>
+        <translation>Il manque au serveur X l’extension XFixes ou XInput 2 dont la zone de dépôt a besoin.</translation>
     </message>
 </context>
 <context>

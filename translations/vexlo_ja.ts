@@ -465,13 +465,6 @@ Firefox では about:debugging を開き、「この Firefox」を選んで「�
     </message>
 </context>
 <context>
-    <name>Checksum::HashError</name>
-    <message>
-        <source>Could not read the file</source>
-        <translation>ファイルを読み込めませんでした</translation>
-    </message>
-</context>
-<context>
     <name>ClipboardWatcher</name>
     <message>
         <source>Copied link · downloading</source>
@@ -1524,14 +1517,6 @@ Firefox では about:debugging を開き、「この Firefox」を選んで「�
     <message>
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>ファイルのリンク、ビデオページ、マグネット、.torrent を試してください</translation>
-    </message>
-    <message>
-        <source>Drop to download</source>
-        <translation>ドロップしてダウンロード</translation>
-    </message>
-    <message>
-        <source>Release to download</source>
-        <translation>離すとダウンロード</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2762,21 @@ Firefox では about:debugging を開き、「この Firefox」を選んで「�
     <message>
         <source>Add Download</source>
         <translation>ダウンロードを追加</translation>
+    </message>
+</context>
+<context>
+    <name>X11DragMonitor</name>
+    <message>
+        <source>The drop zone is not available in a Wayland session.</source>
+        <translation>Wayland セッションではドロップ領域を使えません。</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>利用できる X11 ディスプレイがありません。</translation>
+    </message>
+    <message>
+        <source>The X server lacks the XFixes or XInput 2 extension the drop zone needs.</source>
+        <translation>X サーバーに、ドロップ領域に必要な XFixes または XInput 2 拡張がありません。</translation>
     </message>
 </context>
 <context>

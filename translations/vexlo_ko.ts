@@ -465,13 +465,6 @@ Firefox에서는 about:debugging을 열고 “이 Firefox”를 고른 뒤 “�
     </message>
 </context>
 <context>
-    <name>Checksum::HashError</name>
-    <message>
-        <source>Could not read the file</source>
-        <translation>파일을 읽을 수 없습니다</translation>
-    </message>
-</context>
-<context>
     <name>ClipboardWatcher</name>
     <message>
         <source>Copied link · downloading</source>
@@ -1524,14 +1517,6 @@ Firefox에서는 about:debugging을 열고 “이 Firefox”를 고른 뒤 “�
     <message>
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>파일 링크, 동영상 페이지, 마그넷 또는 .torrent를 써 보세요</translation>
-    </message>
-    <message>
-        <source>Drop to download</source>
-        <translation>끌어 놓아 다운로드</translation>
-    </message>
-    <message>
-        <source>Release to download</source>
-        <translation>놓으면 다운로드</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2762,21 @@ Firefox에서는 about:debugging을 열고 “이 Firefox”를 고른 뒤 “�
     <message>
         <source>Add Download</source>
         <translation>다운로드 추가</translation>
+    </message>
+</context>
+<context>
+    <name>X11DragMonitor</name>
+    <message>
+        <source>The drop zone is not available in a Wayland session.</source>
+        <translation>Wayland 세션에서는 놓기 영역을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>사용할 수 있는 X11 디스플레이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The X server lacks the XFixes or XInput 2 extension the drop zone needs.</source>
+        <translation>X 서버에 놓기 영역에 필요한 XFixes 또는 XInput 2 확장이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -465,13 +465,6 @@ Trong Firefox, mở about:debugging, chọn Firefox này, bấm “Tải tiện 
     </message>
 </context>
 <context>
-    <name>Checksum::HashError</name>
-    <message>
-        <source>Could not read the file</source>
-        <translation>Không đọc được tệp</translation>
-    </message>
-</context>
-<context>
     <name>ClipboardWatcher</name>
     <message>
         <source>Copied link · downloading</source>
@@ -1524,14 +1517,6 @@ Trong Firefox, mở about:debugging, chọn Firefox này, bấm “Tải tiện 
     <message>
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>Hãy thử liên kết tệp, trang video, magnet hoặc .torrent</translation>
-    </message>
-    <message>
-        <source>Drop to download</source>
-        <translation>Thả để tải</translation>
-    </message>
-    <message>
-        <source>Release to download</source>
-        <translation>Thả ra để tải</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2762,21 @@ Trong Firefox, mở about:debugging, chọn Firefox này, bấm “Tải tiện 
     <message>
         <source>Add Download</source>
         <translation>Thêm tải xuống</translation>
+    </message>
+</context>
+<context>
+    <name>X11DragMonitor</name>
+    <message>
+        <source>The drop zone is not available in a Wayland session.</source>
+        <translation>Vùng thả không dùng được trong phiên Wayland.</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>Không có màn hình X11.</translation>
+    </message>
+    <message>
+        <source>The X server lacks the XFixes or XInput 2 extension the drop zone needs.</source>
+        <translation>Máy chủ X thiếu phần mở rộng XFixes hoặc XInput 2 mà vùng thả cần.</translation>
     </message>
 </context>
 <context>

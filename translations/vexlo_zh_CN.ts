@@ -465,13 +465,6 @@ In Firefox, open about:debugging, choose This Firefox, click “Load Temporary A
     </message>
 </context>
 <context>
-    <name>Checksum::HashError</name>
-    <message>
-        <source>Could not read the file</source>
-        <translation>无法读取文件</translation>
-    </message>
-</context>
-<context>
     <name>ClipboardWatcher</name>
     <message>
         <source>Copied link · downloading</source>
@@ -1524,14 +1517,6 @@ In Firefox, open about:debugging, choose This Firefox, click “Load Temporary A
     <message>
         <source>Try a file link, video page, magnet or .torrent</source>
         <translation>试试文件链接、视频页面、磁力链接或 .torrent</translation>
-    </message>
-    <message>
-        <source>Drop to download</source>
-        <translation>拖放即可下载</translation>
-    </message>
-    <message>
-        <source>Release to download</source>
-        <translation>松开即可下载</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2762,21 @@ In Firefox, open about:debugging, choose This Firefox, click “Load Temporary A
     <message>
         <source>Add Download</source>
         <translation>添加下载</translation>
+    </message>
+</context>
+<context>
+    <name>X11DragMonitor</name>
+    <message>
+        <source>The drop zone is not available in a Wayland session.</source>
+        <translation>Wayland 会话中无法使用放置区。</translation>
+    </message>
+    <message>
+        <source>No X11 display is available.</source>
+        <translation>没有可用的 X11 显示。</translation>
+    </message>
+    <message>
+        <source>The X server lacks the XFixes or XInput 2 extension the drop zone needs.</source>
+        <translation>X 服务器缺少放置区所需的 XFixes 或 XInput 2 扩展。</translation>
     </message>
 </context>
 <context>

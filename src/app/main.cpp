@@ -223,6 +223,8 @@ int main(int argc, char** argv)
         // The shortcut with no link on the clipboard opens the add window instead.
         QObject::connect(&desktopIntake->hotkey(), &HotkeyManager::addWindowRequested, &shell->windows(),
                          [&windows = shell->windows()] { windows.showAdd(); });
+        shell->context().setUnavailable(
+            {shell->dropZone().controller().unavailableReason(), desktopIntake->hotkey().unavailableReason()});
         // Questions and announcements go to the island while the drop zone is on.
         qualityQuestion.showIn(shell->dropZone().controller());
         desktopIntake->announcer().showIn(shell->dropZone().controller());

@@ -38,6 +38,11 @@ bool HotkeyManager::isAvailable() const
     return m_grabber.isAvailable();
 }
 
+QString HotkeyManager::unavailableReason() const
+{
+    return isAvailable() ? QString() : m_grabber.unavailableReason();
+}
+
 bool HotkeyManager::isRegistered() const
 {
     return m_grabber.isGrabbed();

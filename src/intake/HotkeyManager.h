@@ -33,6 +33,8 @@ public:
     // registration is not reported: the shortcut then does nothing.
     void setEnabled(bool enabled);
     bool isAvailable() const;
+    // Why isAvailable() is false; empty while it is true.
+    QString unavailableReason() const;
     bool isRegistered() const;
 
     // What a press of the shortcut does; how many downloads it added.

@@ -73,7 +73,8 @@ public:
     void stop();
     bool isStarted() const { return m_panel != nullptr; }
     bool isAvailable() const { return m_monitor.isAvailable(); }
-    QString unavailableReason() const { return m_monitor.unavailableReason(); }
+    // Empty while it is available.
+    QString unavailableReason() const { return isAvailable() ? QString() : m_monitor.unavailableReason(); }
 
     Phase phase() const { return m_phase.phase; }
     QString title() const { return m_phase.title; }

@@ -49,6 +49,15 @@ public:
     // They outlive the context.
     ComponentManager* components() const { return m_components; }
     void setComponents(ComponentManager* components) { m_components = components; }
+    // Why a way of catching links cannot work on this desktop (a Wayland session, no
+    // X server); empty where it works, and in tests that do not say.
+    struct Unavailable
+    {
+        QString dropZone;
+        QString shortcut;
+    };
+    const Unavailable& unavailable() const { return m_unavailable; }
+    void setUnavailable(Unavailable unavailable) { m_unavailable = std::move(unavailable); }
 
     // Windows by id ("main", "settings", "add", "onboarding"); the window manager
     // listens. `detail` is the add window's text, or the settings pane to show
@@ -65,6 +74,7 @@ private:
     SettingsActions m_settingsActions;
     std::optional<DemoMode::Options> m_demo;
     ComponentManager* m_components = nullptr;
+    Unavailable m_unavailable;
 };
 
 // The manager's and the settings' own types, named for QML without registering

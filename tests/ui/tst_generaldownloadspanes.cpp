@@ -9,6 +9,8 @@
 #include "core/ManagerExtras.h"
 #include "platform/DefaultApps.h"
 #include "platform/XdgDefaultApps.h"
+#include "platform/desktop/X11DragMonitor.h"
+#include "platform/desktop/X11HotkeyGrabber.h"
 #include "ui/Fmt.h"
 #include "ui/GeneralSettingsModel.h"
 #include "ui/UiModule.h"
@@ -179,6 +181,36 @@ private slots:
         QVERIFY(clickShown(window, u"notchDropToggleSwitch"_s));
         QTRY_VERIFY(!find(window, u"notchLiveActivityToggle"_s)->isEnabled());
         QVERIFY(settings().notchLiveActivity());
+    }
+
+    // Where the drop zone and the shortcut cannot work, the pane says why under each.
+    void unavailableCaptureIsExplained_data()
+    {
+        QTest::addColumn<bool>("wayland");
+        QTest::newRow("X11") << false;
+        QTest::newRow("Wayland") << true;
+    }
+
+    void unavailableCaptureIsExplained()
+    {
+        QFETCH(bool, wayland);
+        if (wayland) {
+            qputenv("WAYLAND_DISPLAY", "wayland-0");
+            const X11DragMonitor monitor;
+            const X11HotkeyGrabber grabber;
+            qunsetenv("WAYLAND_DISPLAY");
+            m_ui->context->setUnavailable({monitor.unavailableReason(), grabber.unavailableReason()});
+        }
+        QQuickWindow* window = openPane(u"general"_s);
+        QVERIFY(window);
+        // Shown only with something to say.
+        QCOMPARE(find(window, u"notchDropUnavailable"_s) != nullptr, wayland);
+        QCOMPARE(find(window, u"hotkeyUnavailable"_s) != nullptr, wayland);
+        if (wayland) {
+            QCOMPARE(textOf(window, u"notchDropUnavailable"_s),
+                     u"The drop zone is not available in a Wayland session."_s);
+            QCOMPARE(textOf(window, u"hotkeyUnavailable"_s), u"Global shortcuts are not available in a Wayland session."_s);
+        }
     }
 
     void clipboardRowsFollowTheCapture()

@@ -45,6 +45,11 @@ SettingsForm {
             checked: pane.s.notchDropEnabled
             onToggled: (on) => pane.s.notchDropEnabled = on
         }
+        Caption {
+            objectName: "notchDropUnavailable"
+            text: general.dropZoneUnavailable
+            visible: text !== ""
+        }
         ToggleRow {
             objectName: "notchLiveActivityToggle"
             text: qsTr("Show download progress beside the notch")
@@ -57,6 +62,11 @@ SettingsForm {
             text: qsTr("Global shortcut %1: download the link on the clipboard").arg("Ctrl+Alt+D")
             checked: pane.s.hotkeyEnabled
             onToggled: (on) => pane.s.hotkeyEnabled = on
+        }
+        Caption {
+            objectName: "hotkeyUnavailable"
+            text: general.shortcutUnavailable
+            visible: text !== ""
         }
     }
 
