@@ -224,7 +224,7 @@ int main(int argc, char** argv)
         QObject::connect(&desktopIntake->hotkey(), &HotkeyManager::addWindowRequested, &shell->windows(),
                          [&windows = shell->windows()] { windows.showAdd(); });
         shell->context().setUnavailable(
-            {shell->dropZone().controller().unavailableReason(), desktopIntake->hotkey().unavailableReason()});
+            shell->dropZone().controller().unavailableReason(), desktopIntake->hotkey().unavailableReason());
         // Questions and announcements go to the island while the drop zone is on.
         qualityQuestion.showIn(shell->dropZone().controller());
         desktopIntake->announcer().showIn(shell->dropZone().controller());

@@ -38,3 +38,10 @@ void AppContext::showWindow(const QString& id, const QString& detail)
 {
     emit windowRequested(id, detail);
 }
+
+void AppContext::setUnavailable(const QString& dropZone, const QString& shortcut)
+{
+    m_dropZoneUnavailable = dropZone;
+    m_shortcutUnavailable = shortcut;
+    emit unavailableChanged();
+}

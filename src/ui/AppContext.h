@@ -26,6 +26,10 @@ class AppContext final : public QObject
     Q_PROPERTY(TaskListModel* tasks READ tasks CONSTANT)
     Q_PROPERTY(TaskActions* actions READ actions CONSTANT)
     Q_PROPERTY(SettingsActions* settingsActions READ settingsActions CONSTANT)
+    // Why the drop zone or the global shortcut cannot work on this desktop (a Wayland
+    // session, no X server); empty where they can, and in tests that do not say.
+    Q_PROPERTY(QString dropZoneUnavailable READ dropZoneUnavailable NOTIFY unavailableChanged)
+    Q_PROPERTY(QString shortcutUnavailable READ shortcutUnavailable NOTIFY unavailableChanged)
 
 public:
     explicit AppContext(UiServices services, QObject* parent = nullptr);
@@ -49,15 +53,9 @@ public:
     // They outlive the context.
     ComponentManager* components() const { return m_components; }
     void setComponents(ComponentManager* components) { m_components = components; }
-    // Why a way of catching links cannot work on this desktop (a Wayland session, no
-    // X server); empty where it works, and in tests that do not say.
-    struct Unavailable
-    {
-        QString dropZone;
-        QString shortcut;
-    };
-    const Unavailable& unavailable() const { return m_unavailable; }
-    void setUnavailable(Unavailable unavailable) { m_unavailable = std::move(unavailable); }
+    QString dropZoneUnavailable() const { return m_dropZoneUnavailable; }
+    QString shortcutUnavailable() const { return m_shortcutUnavailable; }
+    void setUnavailable(const QString& dropZone, const QString& shortcut);
 
     // Windows by id ("main", "settings", "add", "onboarding"); the window manager
     // listens. `detail` is the add window's text, or the settings pane to show
@@ -66,6 +64,7 @@ public:
 
 signals:
     void windowRequested(const QString& id, const QString& detail);
+    void unavailableChanged();
 
 private:
     UiServices m_services;
@@ -74,7 +73,8 @@ private:
     SettingsActions m_settingsActions;
     std::optional<DemoMode::Options> m_demo;
     ComponentManager* m_components = nullptr;
-    Unavailable m_unavailable;
+    QString m_dropZoneUnavailable;
+    QString m_shortcutUnavailable;
 };
 
 // The manager's and the settings' own types, named for QML without registering

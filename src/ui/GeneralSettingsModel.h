@@ -26,9 +26,6 @@ class GeneralSettingsModel : public QObject
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
     // What became of "Make Default"; empty until it was used.
     Q_PROPERTY(QString defaultMessage READ defaultMessage NOTIFY defaultMessageChanged)
-    // Why the drop zone or the global shortcut cannot work here; empty where they can.
-    Q_PROPERTY(QString dropZoneUnavailable READ dropZoneUnavailable NOTIFY contextChanged)
-    Q_PROPERTY(QString shortcutUnavailable READ shortcutUnavailable NOTIFY contextChanged)
 
 public:
     explicit GeneralSettingsModel(QObject* parent = nullptr);
@@ -45,8 +42,6 @@ public:
     bool restartNeeded() const;
     static QVariantList categories();
     QString defaultMessage() const { return m_defaultMessage; }
-    QString dropZoneUnavailable() const { return m_context ? m_context->unavailable().dropZone : QString(); }
-    QString shortcutUnavailable() const { return m_context ? m_context->unavailable().shortcut : QString(); }
 
     // Adds the category to those the clipboard capture takes, or takes it out.
     Q_INVOKABLE void toggleClipboardCategory(const QString& category);

@@ -199,7 +199,7 @@ private slots:
             const X11DragMonitor monitor;
             const X11HotkeyGrabber grabber;
             qunsetenv("WAYLAND_DISPLAY");
-            m_ui->context->setUnavailable({monitor.unavailableReason(), grabber.unavailableReason()});
+            m_ui->context->setUnavailable(monitor.unavailableReason(), grabber.unavailableReason());
         }
         QQuickWindow* window = openPane(u"general"_s);
         QVERIFY(window);

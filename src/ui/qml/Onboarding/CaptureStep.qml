@@ -97,7 +97,8 @@ ColumnLayout {
             OptionRow {
                 symbol: "rectangle.topthird.inset.filled"
                 title: qsTr("Drop onto the notch")
-                text: qsTr("Drag a link, magnet or .torrent to the top of the screen.")
+                text: AppContext.dropZoneUnavailable || qsTr("Drag a link, magnet or .torrent to the top of the screen.")
+                enabled: AppContext.dropZoneUnavailable === ""
                 isOn: step.settings.notchDropEnabled
                 onToggled: on => step.settings.notchDropEnabled = on
                 Layout.fillWidth: true

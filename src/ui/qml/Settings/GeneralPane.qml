@@ -47,7 +47,7 @@ SettingsForm {
         }
         Caption {
             objectName: "notchDropUnavailable"
-            text: general.dropZoneUnavailable
+            text: AppContext.dropZoneUnavailable
             visible: text !== ""
         }
         ToggleRow {
@@ -65,7 +65,7 @@ SettingsForm {
         }
         Caption {
             objectName: "hotkeyUnavailable"
-            text: general.shortcutUnavailable
+            text: AppContext.shortcutUnavailable
             visible: text !== ""
         }
     }
