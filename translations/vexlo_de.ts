@@ -301,6 +301,10 @@
         <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
         <translation>Die Erweiterung ließ sich nicht in den Datenordner von Vexlo kopieren.</translation>
     </message>
+    <message>
+        <source>Vexlo listens on port %1 from its next start.</source>
+        <translation>Vexlo lauscht ab dem nächsten Start auf Port %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowsersPane</name>
@@ -367,6 +371,10 @@ In Firefox öffnest du about:debugging, wählst „Dieser Firefox“, klickst au
     <message>
         <source>Open Chrome Web Store</source>
         <translation>Chrome Web Store öffnen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>

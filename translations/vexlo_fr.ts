@@ -301,6 +301,10 @@
         <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
         <translation>Impossible de copier l’extension dans le dossier de données de Vexlo.</translation>
     </message>
+    <message>
+        <source>Vexlo listens on port %1 from its next start.</source>
+        <translation>Vexlo écoutera sur le port %1 à son prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>BrowsersPane</name>
@@ -367,6 +371,10 @@ Dans Firefox, ouvrez about:debugging, choisissez « Ce Firefox », cliquez sur �
     <message>
         <source>Open Chrome Web Store</source>
         <translation>Ouvrir le Chrome Web Store</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,10 @@
         <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
         <translation>拡張機能を Vexlo のデータフォルダにコピーできませんでした。</translation>
     </message>
+    <message>
+        <source>Vexlo listens on port %1 from its next start.</source>
+        <translation>Vexlo は次回の起動からポート %1 で待ち受けます。</translation>
+    </message>
 </context>
 <context>
     <name>BrowsersPane</name>
@@ -364,6 +368,10 @@ Firefox では about:debugging を開き、「この Firefox」を選んで「�
     <message>
         <source>Open Chrome Web Store</source>
         <translation>Chrome ウェブストアを開く</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
     </message>
 </context>
 <context>

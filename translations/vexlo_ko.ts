@@ -298,6 +298,10 @@
         <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
         <translation>확장 프로그램을 Vexlo 데이터 폴더에 복사할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Vexlo listens on port %1 from its next start.</source>
+        <translation>Vexlo는 다음 시작부터 포트 %1에서 수신합니다.</translation>
+    </message>
 </context>
 <context>
     <name>BrowsersPane</name>
@@ -364,6 +368,10 @@ Firefox에서는 about:debugging을 열고 “이 Firefox”를 고른 뒤 “�
     <message>
         <source>Open Chrome Web Store</source>
         <translation>Chrome 웹 스토어 열기</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
     </message>
 </context>
 <context>

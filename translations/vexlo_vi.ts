@@ -298,6 +298,10 @@
         <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
         <translation>Không sao chép được tiện ích vào thư mục dữ liệu của Vexlo.</translation>
     </message>
+    <message>
+        <source>Vexlo listens on port %1 from its next start.</source>
+        <translation>Vexlo sẽ lắng nghe ở cổng %1 từ lần khởi động tới.</translation>
+    </message>
 </context>
 <context>
     <name>BrowsersPane</name>
@@ -364,6 +368,10 @@ Trong Firefox, mở about:debugging, chọn Firefox này, bấm “Tải tiện 
     <message>
         <source>Open Chrome Web Store</source>
         <translation>Mở Chrome Web Store</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
     </message>
 </context>
 <context>

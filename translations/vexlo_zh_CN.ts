@@ -298,6 +298,10 @@
         <source>The extension could not be copied into Vexlo&apos;s data folder.</source>
         <translation>无法将扩展复制到 Vexlo 的数据文件夹。</translation>
     </message>
+    <message>
+        <source>Vexlo listens on port %1 from its next start.</source>
+        <translation>Vexlo 下次启动时将在端口 %1 上监听。</translation>
+    </message>
 </context>
 <context>
     <name>BrowsersPane</name>
@@ -364,6 +368,10 @@ In Firefox, open about:debugging, choose This Firefox, click “Load Temporary A
     <message>
         <source>Open Chrome Web Store</source>
         <translation>打开 Chrome 网上应用店</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,8 @@ void BrowsersModel::setContext(AppContext* context)
     if (m_context && m_context->services().captureServer)
         connect(m_context->services().captureServer, &LocalServer::isRunningChanged, this,
                 &BrowsersModel::serverChanged);
+    if (m_context)
+        connect(m_context->settings(), &AppSettings::localServerPortChanged, this, &BrowsersModel::serverChanged);
     if (ExtensionState* state = extensionState())
         state->startMonitoring();
     emit contextChanged();
@@ -71,6 +73,16 @@ QString BrowsersModel::serverStatus() const
     if (!serverRunning())
         return tr("Not running");
     return tr("Listening on 127.0.0.1:%1").arg(m_context->services().captureServer->port());
+}
+
+QString BrowsersModel::portNote() const
+{
+    if (!serverRunning())
+        return {};
+    const int chosen = m_context->settings()->localServerPort();
+    if (chosen == m_context->services().captureServer->port())
+        return {};
+    return tr("Vexlo listens on port %1 from its next start.").arg(chosen);
 }
 
 QString BrowsersModel::stateName(ExtensionState::State state)

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 
-
 class LocalServer;
 
 // The Browsers pane: whether the capture server listens, and per browser whether
@@ -21,6 +20,9 @@ class BrowsersModel : public QAbstractListModel
     Q_PROPERTY(bool serverRunning READ serverRunning NOTIFY serverChanged)
     // "Listening on 127.0.0.1:51789" or "Not running".
     Q_PROPERTY(QString serverStatus READ serverStatus NOTIFY serverChanged)
+    // Said while the port setting is not the one the server listens on: the
+    // server keeps its port until Vexlo starts again.
+    Q_PROPERTY(QString portNote READ portNote NOTIFY serverChanged)
     // Why the last registration failed; empty after one that worked.
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
 
@@ -48,6 +50,7 @@ public:
     void setContext(AppContext* context);
     bool serverRunning() const;
     QString serverStatus() const;
+    QString portNote() const;
     QString lastError() const { return m_lastError; }
 
     // Uses the host beside the running program unless told otherwise (tests).

@@ -74,7 +74,7 @@ constexpr std::array<std::pair<QStringView, QStringView>, 62> table {{
     {u"info.circle", u"help-about"},
     {u"square.stack.3d.up", u"view-list-icons"},
     {u"chevron.left.forwardslash.chevron.right", u"code-context"},
-    {u"safari", u"internet-web-browser"},
+    {u"safari", u"globe"},
     {u"network", u"network-wired"},
     {u"power", u"system-shutdown"},
     {u"message", u"preferences-desktop-notification"},

@@ -85,6 +85,34 @@ inline void revealInPane(QQuickWindow* window, QQuickItem* item)
     }
 }
 
+// The first control of a Qt Quick class ("QQuickSwitch", ...) inside `item`.
+inline QQuickItem* controlIn(QQuickItem* item, const char* className)
+{
+    if (!item)
+        return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits(className))
+            return child;
+        if (QQuickItem* found = controlIn(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+// Replaces the text of the field in the row named `rowName` as typing would, and
+// confirms it with Return.
+inline void typeInto(QQuickWindow* window, const QString& rowName, const QString& text)
+{
+    QQuickItem* field = controlIn(find(window, rowName), "QQuickTextField");
+    QVERIFY2(field, qPrintable(rowName));
+    click(window, field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
 inline QString textOf(QQuickWindow* window, const QString& name)
 {
     QQuickItem* item = find(window, name);

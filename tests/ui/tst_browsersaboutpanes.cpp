@@ -131,6 +131,19 @@ private slots:
         QVERIFY(m_server->start(0));
         QTRY_COMPARE(textOf(window, u"serverStatus"_s), u"Listening on 127.0.0.1:%1"_s.arg(m_server->port()));
 
+        // A new port is kept for the next start, and said so; the server stays where it is.
+        const int listening = m_server->port();
+        m_ui->h.settings.setLocalServerPort(listening);
+        QTRY_COMPARE(textOf(window, u"localServerPortNote"_s), QString());
+        typeInto(window, u"localServerPortRow"_s, u"52111"_s);
+        QTRY_COMPARE(m_ui->h.settings.localServerPort(), 52111);
+        QTRY_COMPARE(textOf(window, u"localServerPortNote"_s), u"Vexlo listens on port 52111 from its next start."_s);
+        QCOMPARE(m_server->port(), listening);
+        // Ports a user's program cannot take are not kept.
+        typeInto(window, u"localServerPortRow"_s, u"80"_s);
+        QTest::qWait(50);
+        QCOMPARE(m_ui->h.settings.localServerPort(), 52111);
+
         const bool before = m_ui->h.settings.captureFromBrowser();
         QQuickItem* toggle = find(window, u"captureFromBrowser"_s);
         QVERIFY(toggle);

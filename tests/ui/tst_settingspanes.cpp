@@ -25,20 +25,6 @@ using namespace ComponentFixtures;
 
 namespace {
 
-// The first control of a Qt Quick class ("QQuickSwitch", ...) inside `item`.
-QQuickItem* controlIn(QQuickItem* item, const char* className)
-{
-    if (!item)
-        return nullptr;
-    for (QQuickItem* child : item->childItems()) {
-        if (child->inherits(className))
-            return child;
-        if (QQuickItem* found = controlIn(child, className))
-            return found;
-    }
-    return nullptr;
-}
-
 QStringList commandLineOf(qint64 pid)
 {
     QFile file(u"/proc/%1/cmdline"_s.arg(pid));
@@ -147,19 +133,6 @@ class TestSettingsPanes : public QObject
         QQuickItem* control = controlIn(find(window, rowName), className);
         QVERIFY2(control, qPrintable(rowName));
         click(window, control);
-    }
-
-    // Replaces the field's text as typing would, and confirms it with Return.
-    static void typeInto(QQuickWindow* window, const QString& rowName, const QString& text)
-    {
-        QQuickItem* field = controlIn(find(window, rowName), "QQuickTextField");
-        QVERIFY2(field, qPrintable(rowName));
-        click(window, field);
-        QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-        QTest::keyClick(window, Qt::Key_Return);
     }
 
     // Moves a picker one entry down or up with the keyboard, as a person can.

@@ -44,6 +44,23 @@ SettingsForm {
                 color: pane.palette.placeholderText
             }
         }
+        NumberFieldRow {
+            objectName: "localServerPortRow"
+            text: qsTr("Port")
+            placeholder: "51789"
+            fieldWidth: 80
+            shown: String(AppContext.settings.localServerPort)
+            validator: IntValidator {
+                bottom: 1024
+                top: 65535
+            }
+            onEdited: text => AppContext.settings.localServerPort = parseInt(text)
+        }
+        Caption {
+            objectName: "localServerPortNote"
+            text: browsers.portNote
+            visible: text !== ""
+        }
     }
 
     SettingsSection {
