@@ -39,10 +39,12 @@ bench: deps-bench configure
 	scripts/run-bench $(BUILD_DIR)
 
 # Pictures of every view of the demo (`vexlo --demo`), light and dark, taken under Xvfb
-# with a private session bus, into docs/screenshots (shown in the README).
+# with a private session bus, into docs/screenshots (shown in the README); then the
+# drop zone's island in each of its phases, from its offscreen test.
 screenshots: deps-test build
 	VEXLO_BIN=$(BUILD_DIR)/bin/vexlo VEXLO_SCREEN_GRAB=$(BUILD_DIR)/tests/vexlo-test-screen-grab \
 		dbus-run-session -- scripts/screenshots docs/screenshots
+	VEXLO_ISLAND_PICTURES=$(CURDIR)/docs/screenshots QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/tst_island
 
 # Into the prefix chosen at configure time (CMAKE_FLAGS=-DCMAKE_INSTALL_PREFIX=/usr);
 # DESTDIR stages it elsewhere.
