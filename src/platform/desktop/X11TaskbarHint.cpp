@@ -38,7 +38,6 @@ void setShownInTaskbar(QWindow& window, bool shown)
         return;
     if (!window.isVisible()) {
         // Before mapping the window manager reads the property; Qt keeps the atoms
-        // it does not manage itself when it maps the window.
         // it does not manage itself when it maps the window. A window is new each
         // time it is shown, so an unmapped one has no skip state to take away.
         if (!shown) {
