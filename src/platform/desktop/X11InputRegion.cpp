@@ -1,9 +1,9 @@
 #include "platform/desktop/X11InputRegion.h"
 
-#include <QGuiApplication>
+#include "platform/desktop/QtX11Connection.h"
+
 #include <QRect>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xfixes.h>
 
@@ -11,14 +11,11 @@ namespace X11InputRegion {
 
 void restrictTo(QWindow& window, const QRect& area)
 {
-    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
     // Qt's own connection has agreed on the XFixes version already, which the
     // server asks for before any other XFixes request.
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = QtX11Connection::get();
+    if (!connection)
+        return;
     const QRect pixels(area.topLeft() * window.devicePixelRatio(), area.size() * window.devicePixelRatio());
     const xcb_rectangle_t rectangle {qint16(pixels.x()), qint16(pixels.y()), quint16(qMax(0, pixels.width())),
                                      quint16(qMax(0, pixels.height()))};

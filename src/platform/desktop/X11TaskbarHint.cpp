@@ -1,8 +1,8 @@
 #include "platform/desktop/X11TaskbarHint.h"
 
-#include <QGuiApplication>
+#include "platform/desktop/QtX11Connection.h"
+
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -25,12 +25,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 
 void setShownInTaskbar(QWindow& window, bool shown)
 {
-    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+    xcb_connection_t* connection = QtX11Connection::get();
+    if (!connection)
         return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t id = xcb_window_t(window.winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
