@@ -132,6 +132,11 @@ Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QString& text)
     return answer.value(QLatin1StringView("result"));
 }
 
+void Aria2Rpc::setAnswerTimeout(std::chrono::milliseconds limit)
+{
+    m_socket->setAnswerTimeout(limit);
+}
+
 QCoro::Task<Expected<QJsonValue, Aria2Rpc::Error>> Aria2Rpc::call(QString method, QJsonArray params, bool authenticated)
 {
     if (m_port < 1)

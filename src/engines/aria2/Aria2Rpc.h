@@ -35,6 +35,8 @@ public:
     ~Aria2Rpc() override;
 
     int port() const { return m_port; }
+    // How long a call waits for its answer (30 s) is shortened by tests.
+    void setAnswerTimeout(std::chrono::milliseconds limit);
 
     // The new download's GID.
     QCoro::Task<Expected<QString, Error>> addUri(QStringList uris, QJsonObject options);

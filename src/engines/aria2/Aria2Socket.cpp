@@ -107,7 +107,7 @@ QCoro::Task<Expected<QString, Aria2Socket::Error>> Aria2Socket::request(QString 
     pending->timer->setSingleShot(true);
     connect(pending->timer.get(), &QTimer::timeout, this,
         [this, id] { settle(id, Unexpected(Error::transport(translated("aria2 did not answer in time")))); });
-    pending->timer->start(timeout);
+    pending->timer->start(m_answerTimeout);
     m_pending.insert(id, pending);
     switch (m_socket->state()) {
     case QAbstractSocket::ConnectedState:

@@ -34,10 +34,12 @@ public:
 
     // Sends one request whose id is `id` and returns aria2's answer to it, unread, or why
     // there is none: the connection failed or dropped, the answer took longer than
-    // `timeout`, or something that is not JSON came back.
+    // the answer timeout, or something that is not JSON came back.
     QCoro::Task<Expected<QString, Error>> request(QString id, QByteArray text);
 
     static constexpr std::chrono::seconds timeout {30};
+    // For requests from now on; `timeout` unless a test is in a hurry.
+    void setAnswerTimeout(std::chrono::milliseconds limit) { m_answerTimeout = limit; }
 
 signals:
     // aria2 told of an event of one download: `method` is aria2's name for it
@@ -55,6 +57,7 @@ private:
 
     QWebSocket* m_socket;
     int m_port = 0;
+    std::chrono::milliseconds m_answerTimeout = timeout;
     // Requests written before the connection was open, sent once it is.
     QList<QByteArray> m_outbox;
     QHash<QString, std::shared_ptr<Pending>> m_pending;

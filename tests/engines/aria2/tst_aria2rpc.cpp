@@ -50,6 +50,7 @@ private slots:
     void answersMatchedByIdOnOneConnection();
     void droppedConnectionFailsTheCallsInFlight();
     void destroyedClientEndsItsCalls();
+    void unansweredCallGivesUp();
     void endedDownloadsAreAnnounced();
 
 private:
@@ -471,6 +472,25 @@ void TestAria2Rpc::destroyedClientEndsItsCalls()
     m_rpc.reset();
     QTRY_VERIFY(added.has_value());
     QCOMPARE(added->error().kind(), Aria2EngineError::Kind::transport);
+}
+
+void TestAria2Rpc::unansweredCallGivesUp()
+{
+    // aria2 hears the first call and never answers it; it answers the next at once.
+    m_server->answer = [this](const FakeRpcServer::Request&) {
+        return m_server->requests().size() == 1 ? FakeRpcServer::none() : FakeRpcServer::json(R"({"result":"OK"})");
+    };
+    m_rpc->setAnswerTimeout(300ms);
+    const auto unanswered = awaitTask(m_rpc->unpause(gidA));
+    QVERIFY(unanswered && !unanswered->hasValue());
+    QCOMPARE(unanswered->error().kind(), Aria2EngineError::Kind::transport);
+    QVERIFY(unanswered->error().description().contains(QStringLiteral("did not answer in time")));
+
+    // The late answer belongs to nobody; the connection serves the next call.
+    FakeRpcServer::respond(m_server->requests().first(), R"({"result":"late"})");
+    const auto next = awaitTask(m_rpc->unpause(gidB));
+    QVERIFY(next && next->hasValue());
+    QCOMPARE(m_server->connections(), 1);
 }
 
 void TestAria2Rpc::endedDownloadsAreAnnounced()
