@@ -18,6 +18,9 @@ inline QPalette darkPalette()
     dark.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
     dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
     dark.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    // Set for every group above; a disabled control's text is dimmed, as Breeze Dark's is.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x6e, 0x72, 0x76));
     return dark;
 }
 
