@@ -168,16 +168,20 @@ class DesktopSession:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
 
-    def start_file_server(self):
-        served = os.path.join(self.root, "served")
-        os.makedirs(served, exist_ok=True)
-        server = subprocess.Popen(["/usr/bin/python3", os.path.join(FIXTURES, "fileserver.py"), "--root", served],
+    def start_fixture(self, script, *arguments):
+        """One of the loopback fixtures; its port once it says it is ready."""
+        server = subprocess.Popen(["/usr/bin/python3", os.path.join(FIXTURES, script), *arguments],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=self.env)
         self.processes.append(server)
         line = server.stdout.readline().decode()
         if not line.startswith("PORT "):
-            raise JourneyFailed("the file server did not start: " + line)
-        self.file_server_port = int(line.split()[1])
+            raise JourneyFailed("%s did not start: %s" % (script, line))
+        return int(line.split()[1])
+
+    def start_file_server(self):
+        served = os.path.join(self.root, "served")
+        os.makedirs(served, exist_ok=True)
+        self.file_server_port = self.start_fixture("fileserver.py", "--root", served)
         return self.file_server_port
 
     def link(self, path_and_query):

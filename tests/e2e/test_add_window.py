@@ -1,7 +1,8 @@
 """Adding links through the add window: Ctrl+N in the main window opens it;
 text holding three links and a batch pattern is typed in; the window counts
 the links, Escape closes it without adding, and the second time its button adds
-them all and every download completes."""
+them all and every download completes. A video page's title comes from yt-dlp,
+with the choice of its quality."""
 
 import sys
 
@@ -64,6 +65,18 @@ def journey(session):
     expected = sorted(["one.bin", "two.bin", "three.bin", "photo_1.jpg", "photo_2.jpg", "photo_3.jpg"])
     wait_for("the six downloads", lambda: listed(window) == expected, timeout=60)
     wait_for("every download to complete", lambda: all(completed(window, t) for t in expected), timeout=90)
+
+    videos = session.start_fixture("videosite.py", "--duration", "1")
+    add, editor = open_add(session)
+    session.focus_window("Add Download")
+    session.click(editor)
+    session.type("http://127.0.0.1:%d/watch/clip" % videos)
+    # A page on no known video site is a video once the person says so.
+    press(wait_for("the video switch", lambda: find(add, pyatspi.ROLE_CHECK_BOX, "Force video mode")))
+    wait_for("the video's title", lambda: find(add, pyatspi.ROLE_LABEL, "Clip clip (1)"), timeout=60)
+    wait_for("the quality choice", lambda: find(add, pyatspi.ROLE_COMBO_BOX, "Quality"))
+    session.key("Escape")
+    session.no_window("Add Download")
 
 
 if __name__ == "__main__":

@@ -133,7 +133,7 @@ ChromeWindow {
             Item {
                 Layout.fillWidth: true
             }
-            CheckBox {
+            OptionCheckBox {
                 objectName: "forceVideoBox"
                 text: qsTr("Force video mode")
                 checked: addModel.forceVideo
@@ -141,7 +141,6 @@ ChromeWindow {
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Use yt-dlp for sites not on the built-in list (1,800+ sites supported)")
-                Accessible.name: text
                 Accessible.description: ToolTip.text
             }
         }
@@ -167,12 +166,11 @@ ChromeWindow {
                 Accessible.name: text
                 onClicked: torrentDialog.open()
             }
-            CheckBox {
+            OptionCheckBox {
                 objectName: "addPausedBox"
                 text: qsTr("Add paused")
                 checked: addModel.startPaused
                 onToggled: addModel.startPaused = checked
-                Accessible.name: text
             }
             Item {
                 Layout.fillWidth: true

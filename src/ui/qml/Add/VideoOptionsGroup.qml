@@ -118,20 +118,18 @@ GroupBox {
 
         RowLayout {
             spacing: 10
-            CheckBox {
+            OptionCheckBox {
                 objectName: "playlistBox"
                 text: qsTr("Whole playlist")
                 checked: group.model.playlist
                 onToggled: group.model.playlist = checked
-                Accessible.name: text
             }
-            CheckBox {
+            OptionCheckBox {
                 objectName: "subtitlesBox"
                 text: qsTr("Subtitles")
                 enabled: !group.model.audioOnly
                 checked: group.model.subtitles
                 onToggled: group.model.subtitles = checked
-                Accessible.name: text
             }
             TextField {
                 objectName: "subtitleLangsField"
