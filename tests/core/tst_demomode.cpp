@@ -160,7 +160,8 @@ private slots:
     // The manager shows the made-up state in full: list, counters, totals and graphs.
     void managerShowsTheDemo()
     {
-        const QDateTime now = QDateTime::currentDateTime();
+        // Noon, so that the finished samples fall on the same day whenever the test runs.
+        const QDateTime now(QDate::currentDate(), QTime(12, 0));
         auto harness = demoManager(now);
         DownloadManager& manager = *harness->manager;
         QVERIFY(manager.isDemo());
