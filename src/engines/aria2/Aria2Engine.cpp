@@ -33,7 +33,7 @@ constexpr auto readinessLimit = 5s;
 // Pauses between tries grow from the first to the longest, so a quick aria2c is found
 // quickly and a slow one is not asked too often.
 constexpr auto firstReadinessPause = 2ms;
-constexpr auto longestReadinessPause = 50ms;
+constexpr auto longestReadinessPause = 5ms;
 // Launches of aria2c within one start when it leaves before answering, or when its port
 // turns out to be another's.
 constexpr int launchAttempts = 3;
