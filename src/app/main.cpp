@@ -14,6 +14,7 @@
 #include "core/EventLoopClock.h"
 #include "platform/HeadlessPrompter.h"
 #include "platform/UnixSignalWatcher.h"
+#include "platform/desktop/GraphicsAcceleration.h"
 #include "ui/QmlPrompter.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSystemTrayIcon>
 #include <QJsonArray>
 
@@ -91,6 +93,11 @@ void prepareDesktop()
     QQuickStyle::setStyle(u"Fusion"_s);
     QGuiApplication::setDesktopFileName(u"com.ombrel.vexlo"_s);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Without a graphics processor, OpenGL is Mesa drawing in software, slower and far
+    // heavier than Qt Quick's own software renderer. A choice made in the environment stays.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND")
+        && !GraphicsAcceleration::available())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 void nameApplication()

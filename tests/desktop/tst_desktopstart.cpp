@@ -59,6 +59,37 @@ private slots:
         QVERIFY(!arguments.isEmpty());
         QCOMPARE(arguments.contains("--headless"), !display);
     }
+
+    // Xvfb, like a machine without a graphics processor, offers no direct rendering:
+    // the windows draw with Qt Quick's own software renderer, unless the environment
+    // chose a backend.
+    void drawsInSoftwareWithoutDirectRendering_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("frameLog");
+        QTest::newRow("nothing chosen") << QString() << u"with 'software' renderloop"_s;
+        QTest::newRow("OpenGL chosen") << u"opengl"_s << u"syncAndRender: frame rendered"_s;
+    }
+
+    void drawsInSoftwareWithoutDirectRendering()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, frameLog);
+        QCOMPARE(VexloHarness::instancePid(), 0);
+        const auto cleanup = qScopeGuard([] { VexloHarness::stopInstance(); });
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_LOGGING_RULES"_s, u"qt.scenegraph.time.renderloop=true"_s);
+        if (!chosen.isEmpty())
+            environment.insert(u"QSG_RHI_BACKEND"_s, chosen);
+        QProcess vexlo;
+        vexlo.setProcessEnvironment(environment);
+        vexlo.setProcessChannelMode(QProcess::MergedChannels);
+        vexlo.start(VexloHarness::program(), QStringList());
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += vexlo.readAll()).contains("rendered"), 40000);
+        QVERIFY2(log.contains(frameLog.toUtf8()), log.constData());
+    }
 };
 
 VEXLO_XVFB_TEST_MAIN(TestDesktopStart)
