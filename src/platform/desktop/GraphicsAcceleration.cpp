@@ -30,8 +30,9 @@ namespace GraphicsAcceleration {
 
 bool available()
 {
+    // NVIDIA's own driver offers neither DRI extension but a GLX of its own.
     if (xcb_connection_t* connection = QtX11Connection::get())
-        return serverHas(connection, "DRI3") || serverHas(connection, "DRI2");
+        return serverHas(connection, "DRI3") || serverHas(connection, "DRI2") || serverHas(connection, "NV-GLX");
     return hasRenderNode();
 }
 

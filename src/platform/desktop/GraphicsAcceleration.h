@@ -5,8 +5,9 @@
 // far more memory than Qt Quick's own software renderer does.
 namespace GraphicsAcceleration {
 
-// On X11: the server offers direct rendering (DRI3 or DRI2); Xvfb and servers without
-// a GPU driver do not. Elsewhere: the machine has a DRM render node.
+// On X11: the server offers direct rendering (DRI3 or DRI2, or NVIDIA's GLX); Xvfb, remote
+// displays and servers without a GPU driver do not. Elsewhere: the machine has a DRM
+// render node.
 bool available();
 
 } // namespace GraphicsAcceleration
