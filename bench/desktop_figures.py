@@ -164,6 +164,8 @@ def cpu_seconds(pid):
 
 def start_figures(desktop):
     desktop.store(1000)
+    # A returning user's start: the first one would also open the tour.
+    desktop.settings("onboarded=true\n")
     times = []
     for run in range(RUNS + 1):
         started = desktop.start()
@@ -223,7 +225,7 @@ def scroll_figures(desktop):
     port = int(server.stdout.readline().decode().split()[1])
     # 50 at once, each held to 40 kB/s so that they run for the whole measurement.
     desktop.store(5000, 50, "http://127.0.0.1:%d/gen/bench/%%1.bin?size=1000000000&rate=40000" % port)
-    desktop.settings("maxConcurrent=50\n")
+    desktop.settings("onboarded=true\nmaxConcurrent=50\n")
     desktop.start()
     window = desktop.main_window()
     time.sleep(4.0)

@@ -308,10 +308,13 @@ private slots:
             QVERIFY(!m_h->task(id)->gid);
             QCOMPARE(rangesRequested(down, u"/gen/r/"_s).size(), requests);
 
-            // Due now: the new job comes without any more virtual time passing.
+            // Due now: the new job comes without any more virtual time passing. aria2 gives
+            // it up within a tenth of a second and says so at once, so the job may already be
+            // gone and counted as the next failure when the test looks.
             m_h->pass(100ms);
-            QVERIFY2(m_h->until([&] { return m_h->task(id)->gid.has_value(); }, 0ms, 5s),
-                     qPrintable(QString::number(attempt)));
+            QVERIFY2(m_h->until([&] { return m_h->task(id)->gid.has_value() || m_h->task(id)->retryCount > attempt; },
+                         0ms, 5s),
+                qPrintable(QString::number(attempt)));
         }
         QVERIFY(m_h->reaches(id, DownloadStatus::failed));
         const DownloadTask failed = *m_h->task(id);
