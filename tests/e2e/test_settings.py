@@ -3,7 +3,8 @@ settings window on General; turning off "Capture links you copy" hides the rows
 that depend on it and is stored at once; on the Downloads pane, turning off the
 sorting into subfolders takes the folder list out of the main window's sidebar;
 on the Browsers pane, "Install for Chrome" registers Vexlo's native host with
-Chrome and "Remove from Chrome" takes it back; Ctrl+W closes the settings window and the choices are still there when it opens
+Chrome and "Remove from Chrome" takes it back, and a port typed into its Port
+field is stored and announced for the next start; Ctrl+W closes the settings window and the choices are still there when it opens
 again."""
 
 import configparser
@@ -12,7 +13,7 @@ import sys
 
 import pyatspi
 
-from desktop_session import JourneyFailed, find, press, run, wait_for
+from desktop_session import JourneyFailed, find, find_all, press, run, wait_for
 
 
 def stored(session, key):
@@ -64,6 +65,20 @@ def journey(session):
     wait_for("the native host registered with Chrome", lambda: os.path.exists(manifest))
     press(wait_for("Remove from Chrome", lambda: find(settings, pyatspi.ROLE_PUSH_BUTTON, "Remove from Chrome")))
     wait_for("the registration taken back", lambda: not os.path.exists(manifest))
+
+    # A new port for the capture server is kept for the next start, and the pane says so.
+    wait_for("the capture server listening",
+             lambda: any(node.name.startswith("Listening on 127.0.0.1:")
+                         for node in find_all(settings, pyatspi.ROLE_LABEL)))
+    port = wait_for("the Port field", lambda: find(settings, pyatspi.ROLE_ENTRY, "Port")
+                    or find(settings, pyatspi.ROLE_TEXT, "Port"))
+    session.click(port)
+    session.key("ctrl+a")
+    session.type("52111")
+    session.key("Return")
+    wait_for("the port stored", lambda: stored(session, "localServerPort") == "52111")
+    wait_for("the note on the new port",
+             lambda: find(settings, pyatspi.ROLE_LABEL, "Vexlo listens on port 52111 from its next start."))
 
     session.focus_window("Vexlo Settings")
     session.key("ctrl+w")
