@@ -3,21 +3,23 @@
 #include "core/Clock.h"
 #include "engines/aria2/Aria2LaunchArguments.h"
 #include "engines/aria2/StderrBox.h"
+#include "engines/aria2/WebSocketFraming.h"
+#include "engines/aria2/WebSocketUpgrade.h"
 #include "engines/support/Log.h"
 #include "engines/support/Paths.h"
 #include "engines/tools/BinaryManager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QTcpSocket>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
-#include <QWebSocket>
 #include <QtEndian>
 
 #include <netinet/in.h>
@@ -67,29 +69,34 @@ bool listensOnIpv6(int port)
     return false;
 }
 
-// Waits for `signal` of `socket` until `deadline`; false when it did not come.
-template<class Signal>
-bool await(QWebSocket& socket, Signal signal, QDeadlineTimer deadline)
+// Reads from `socket` until `done` holds or `deadline` passes; false when it did not
+// come to that.
+template<class Done>
+bool readUntil(QTcpSocket& socket, QDeadlineTimer deadline, Done done)
 {
-    QEventLoop loop;
-    QObject::connect(&socket, signal, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
-    QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), &loop, &QEventLoop::quit);
-    bool arrived = false;
-    QObject::connect(&socket, signal, &loop, [&arrived] { arrived = true; });
-    loop.exec();
-    return arrived;
+    while (!done()) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+            return false;
+    }
+    return true;
 }
 
 // Runs on a pool thread while the main thread waits, so it brings its own connection
-// and event loop. Failures do not matter: the caller ends the child anyway.
+// and waits on it directly. Failures do not matter: the caller ends the child anyway.
 void askToQuit(int port, const QString& token, QDeadlineTimer deadline)
 {
-    QWebSocket socket;
+    QTcpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
-    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/jsonrpc").arg(port)));
-    if (!await(socket, &QWebSocket::connected, deadline))
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    if (!socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime()))))
         return;
+    WebSocketUpgrade upgrade(port);
+    socket.write(upgrade.request());
+    if (!readUntil(socket, deadline, [&] { return upgrade.read(socket.readAll()) != WebSocketUpgrade::State::waiting; })
+        || upgrade.state() != WebSocketUpgrade::State::accepted)
+        return;
+    WebSocketFraming frames;
+    frames.append(upgrade.takeFrames());
     QJsonArray params;
     params.append(token);
     for (const QString& method : {QStringLiteral("aria2.forcePauseAll"), QStringLiteral("aria2.shutdown")}) {
@@ -97,8 +104,18 @@ void askToQuit(int port, const QString& token, QDeadlineTimer deadline)
         // application is being torn down: its destruction waits for this thread.
         if (deadline.hasExpired() || QCoreApplication::closingDown())
             return;
-        socket.sendTextMessage(QString::fromUtf8(Aria2Rpc::body(method, params)));
-        if (!await(socket, &QWebSocket::textMessageReceived, deadline))
+        socket.write(WebSocketFraming::clientFrame(WebSocketFraming::Opcode::text, Aria2Rpc::body(method, params)));
+        bool answered = false;
+        bool broken = false;
+        const bool read = readUntil(socket, deadline, [&] {
+            frames.append(socket.readAll());
+            auto frame = frames.next();
+            for (; frame && *frame; frame = frames.next())
+                answered = answered || (*frame)->opcode == WebSocketFraming::Opcode::text;
+            broken = !frame;
+            return answered || broken;
+        });
+        if (!read || broken)
             return;
     }
 }

@@ -114,10 +114,10 @@ QByteArray Aria2Rpc::body(const QString& id, const QString& method, const QJsonA
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QString& text)
+Expected<QJsonValue, Aria2Rpc::Error> Aria2Rpc::interpret(const QByteArray& text)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return Unexpected(Error::malformed(parseError.errorString()));
     if (!document.isObject())
@@ -273,7 +273,7 @@ QCoro::Task<QHash<QString, Aria2Status>> Aria2Rpc::statuses(QStringList gids)
     const auto answer = co_await m_socket->request(id, statusesBody(id, token(), gids));
     if (!answer)
         co_return QHash<QString, Aria2Status>();
-    auto statuses = Aria2StatusReader::read(*answer, gids.size());
+    auto statuses = Aria2StatusReader::read(QString::fromUtf8(*answer), gids.size());
     if (!statuses)
         co_return QHash<QString, Aria2Status>();
     co_return std::move(*statuses);

@@ -77,7 +77,7 @@ protected:
 private:
     // aria2's answer to one call: its "result" (undefined when there is none) or why
     // there is no usable answer.
-    static Expected<QJsonValue, Error> interpret(const QString& text);
+    static Expected<QJsonValue, Error> interpret(const QByteArray& text);
     static QByteArray body(const QString& id, const QString& method, const QJsonArray& params);
 
     Clock& m_clock;

@@ -1,16 +1,19 @@
 #include "engines/aria2/Aria2Socket.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxy>
+#include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocket>
 
 #include <coroutine>
 
 namespace {
+
+using Opcode = WebSocketFraming::Opcode;
 
 QString translated(const char* text)
 {
@@ -19,15 +22,15 @@ QString translated(const char* text)
 
 // aria2 writes the id first, so an answer is matched without reading the rest of it: a
 // status answer for thousands of downloads is read once, by its caller.
-std::optional<QString> leadingId(const QString& message)
+std::optional<QString> leadingId(const QByteArray& message)
 {
-    static constexpr QStringView prefix = u"{\"id\":\"";
+    static constexpr QByteArrayView prefix = "{\"id\":\"";
     if (!message.startsWith(prefix))
         return std::nullopt;
-    const qsizetype end = message.indexOf(u'"', prefix.size());
+    const qsizetype end = message.indexOf('"', prefix.size());
     if (end < 0)
         return std::nullopt;
-    return message.mid(prefix.size(), end - prefix.size());
+    return QString::fromUtf8(message.sliced(prefix.size(), end - prefix.size()));
 }
 
 } // namespace
@@ -35,7 +38,7 @@ std::optional<QString> leadingId(const QString& message)
 struct Aria2Socket::Pending
 {
     std::coroutine_handle<> waiter;
-    std::optional<Expected<QString, Error>> outcome;
+    std::optional<Expected<QByteArray, Error>> outcome;
     // Real time, like a socket's own time-out: it guards against an aria2c that stopped
     // answering, not part of any behaviour a test drives with a virtual clock.
     std::unique_ptr<QTimer> timer;
@@ -49,7 +52,7 @@ public:
     { }
     bool await_ready() const noexcept { return m_pending->outcome.has_value(); }
     void await_suspend(std::coroutine_handle<> handle) { m_pending->waiter = handle; }
-    Expected<QString, Error> await_resume() { return std::move(*m_pending->outcome); }
+    Expected<QByteArray, Error> await_resume() { return std::move(*m_pending->outcome); }
 
 private:
     std::shared_ptr<Pending> m_pending;
@@ -57,23 +60,15 @@ private:
 
 Aria2Socket::Aria2Socket(QObject* parent)
     : QObject(parent)
-    , m_socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this))
+    , m_socket(new QTcpSocket(this))
 {
     // A desktop proxy setting must never see loopback traffic, nor the secret in it.
     m_socket->setProxy(QNetworkProxy::NoProxy);
-    connect(m_socket, &QWebSocket::connected, this, [this] {
-        for (const QByteArray& text : std::exchange(m_outbox, {}))
-            m_socket->sendTextMessage(QString::fromUtf8(text));
-    });
-    connect(m_socket, &QWebSocket::disconnected, this,
-        [this] { failAll(Error::transport(translated("The connection to aria2 was closed"))); });
-    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this] {
-        failAll(Error::transport(m_socket->errorString()));
-        // The next request opens afresh.
-        if (m_socket->state() != QAbstractSocket::UnconnectedState)
-            m_socket->abort();
-    });
-    connect(m_socket, &QWebSocket::textMessageReceived, this, &Aria2Socket::read);
+    connect(m_socket, &QTcpSocket::connected, this, &Aria2Socket::upgrade);
+    connect(m_socket, &QTcpSocket::readyRead, this, &Aria2Socket::receive);
+    connect(m_socket, &QTcpSocket::disconnected, this,
+        [this] { drop(Error::transport(translated("The connection to aria2 was closed"))); });
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { drop(Error::transport(m_socket->errorString())); });
 }
 
 Aria2Socket::~Aria2Socket()
@@ -87,20 +82,88 @@ void Aria2Socket::setPort(int port)
     if (port == m_port)
         return;
     m_port = port;
+    m_phase = Phase::closed;
     m_socket->abort();
 }
 
 bool Aria2Socket::isConnected() const
 {
-    return m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_phase == Phase::open;
 }
 
 void Aria2Socket::open()
 {
-    m_socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/jsonrpc").arg(m_port)));
+    m_phase = Phase::connecting;
+    m_frames.reset();
+    m_socket->connectToHost(QHostAddress::LocalHost, quint16(m_port));
 }
 
-QCoro::Task<Expected<QString, Aria2Socket::Error>> Aria2Socket::request(QString id, QByteArray text)
+void Aria2Socket::upgrade()
+{
+    m_upgrade.emplace(m_port);
+    m_phase = Phase::upgrading;
+    m_socket->write(m_upgrade->request());
+}
+
+void Aria2Socket::receive()
+{
+    const QByteArray bytes = m_socket->readAll();
+    if (m_phase == Phase::upgrading) {
+        switch (m_upgrade->read(bytes)) {
+        case WebSocketUpgrade::State::waiting:
+            return;
+        case WebSocketUpgrade::State::refused:
+            drop(Error::malformed(translated("aria2 did not accept the WebSocket connection")));
+            return;
+        case WebSocketUpgrade::State::accepted:
+            m_frames.append(m_upgrade->takeFrames());
+            m_upgrade.reset();
+            m_phase = Phase::open;
+            for (const QByteArray& text : std::exchange(m_outbox, {}))
+                send(text);
+        }
+    } else if (m_phase == Phase::open) {
+        m_frames.append(bytes);
+    }
+    readFrames();
+}
+
+void Aria2Socket::readFrames()
+{
+    while (m_phase == Phase::open) {
+        auto frame = m_frames.next();
+        if (!frame) {
+            drop(Error::malformed(frame.error()));
+            return;
+        }
+        if (!*frame)
+            return;
+        switch ((*frame)->opcode) {
+        case Opcode::text:
+        case Opcode::binary:
+            read((*frame)->payload);
+            break;
+        case Opcode::ping:
+            m_socket->write(WebSocketFraming::clientFrame(Opcode::pong, (*frame)->payload));
+            break;
+        case Opcode::close:
+            m_socket->write(WebSocketFraming::clientFrame(Opcode::close, (*frame)->payload.first(
+                std::min<qsizetype>(2, (*frame)->payload.size()))));
+            m_socket->flush();
+            drop(Error::transport(translated("The connection to aria2 was closed")));
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void Aria2Socket::send(const QByteArray& text)
+{
+    m_socket->write(WebSocketFraming::clientFrame(Opcode::text, text));
+}
+
+QCoro::Task<Expected<QByteArray, Aria2Socket::Error>> Aria2Socket::request(QString id, QByteArray text)
 {
     auto pending = std::make_shared<Pending>();
     pending->timer = std::make_unique<QTimer>();
@@ -109,11 +172,11 @@ QCoro::Task<Expected<QString, Aria2Socket::Error>> Aria2Socket::request(QString 
         [this, id] { settle(id, Unexpected(Error::transport(translated("aria2 did not answer in time")))); });
     pending->timer->start(m_answerTimeout);
     m_pending.insert(id, pending);
-    switch (m_socket->state()) {
-    case QAbstractSocket::ConnectedState:
-        m_socket->sendTextMessage(QString::fromUtf8(text));
+    switch (m_phase) {
+    case Phase::open:
+        send(text);
         break;
-    case QAbstractSocket::UnconnectedState:
+    case Phase::closed:
         m_outbox << text;
         open();
         break;
@@ -123,19 +186,18 @@ QCoro::Task<Expected<QString, Aria2Socket::Error>> Aria2Socket::request(QString 
     co_return co_await Answer(pending);
 }
 
-void Aria2Socket::read(const QString& message)
+void Aria2Socket::read(const QByteArray& message)
 {
     if (const auto id = leadingId(message)) {
         settle(*id, message);
         return;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(message, &parseError);
     // Whatever answers here does not speak aria2's protocol: nothing it sends can be
     // matched to a request any more.
     if (parseError.error != QJsonParseError::NoError) {
-        failAll(Error::malformed(parseError.errorString()));
-        m_socket->abort();
+        drop(Error::malformed(parseError.errorString()));
         return;
     }
     const QJsonObject object = document.object();
@@ -163,7 +225,7 @@ void Aria2Socket::read(const QString& message)
     failAll(Error::rpc(error.isString() ? error.toString() : translated("Invalid RPC response")));
 }
 
-void Aria2Socket::settle(const QString& id, Expected<QString, Error> outcome)
+void Aria2Socket::settle(const QString& id, Expected<QByteArray, Error> outcome)
 {
     const std::shared_ptr<Pending> pending = m_pending.take(id);
     if (!pending)
@@ -188,4 +250,12 @@ void Aria2Socket::failAll(const Error& error)
     m_outbox.clear();
     for (const QString& id : m_pending.keys())
         settle(id, Unexpected(error));
+}
+
+void Aria2Socket::drop(const Error& error)
+{
+    m_phase = Phase::closed;
+    failAll(error);
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
 }

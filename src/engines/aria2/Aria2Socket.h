@@ -2,6 +2,8 @@
 
 #include "core/Expected.h"
 #include "engines/aria2/Aria2EngineError.h"
+#include "engines/aria2/WebSocketFraming.h"
+#include "engines/aria2/WebSocketUpgrade.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -10,12 +12,16 @@
 
 #include <memory>
 
-class QWebSocket;
+class QTcpSocket;
 
 // The one WebSocket to aria2c's JSON-RPC endpoint on 127.0.0.1. It opens on the first
 // request, and again on the next request after it dropped. Answers are matched to their
 // requests by id; aria2's notifications, which carry no id, are passed on in the order
 // aria2 sent them, after the answers that came before them.
+//
+// The WebSocket is spoken here over a plain TCP socket. A general WebSocket client sets
+// up TLS when it is made, several megabytes of memory for a connection that never
+// leaves the machine, and turns every answer into UTF-16 before anyone reads it.
 class Aria2Socket final : public QObject
 {
     Q_OBJECT
@@ -35,7 +41,7 @@ public:
     // Sends one request whose id is `id` and returns aria2's answer to it, unread, or why
     // there is none: the connection failed or dropped, the answer took longer than
     // the answer timeout, or something that is not JSON came back.
-    QCoro::Task<Expected<QString, Error>> request(QString id, QByteArray text);
+    QCoro::Task<Expected<QByteArray, Error>> request(QString id, QByteArray text);
 
     static constexpr std::chrono::seconds timeout {30};
     // For requests from now on; `timeout` unless a test is in a hurry.
@@ -50,12 +56,23 @@ private:
     struct Pending;
     class Answer;
 
-    void open();
-    void read(const QString& message);
-    void settle(const QString& id, Expected<QString, Error> outcome);
-    void failAll(const Error& error);
+    enum class Phase { closed, connecting, upgrading, open };
 
-    QWebSocket* m_socket;
+    void open();
+    void upgrade();
+    void receive();
+    void readFrames();
+    void read(const QByteArray& message);
+    void send(const QByteArray& text);
+    void settle(const QString& id, Expected<QByteArray, Error> outcome);
+    void failAll(const Error& error);
+    // Fails every request and drops the connection, for the next request to open afresh.
+    void drop(const Error& error);
+
+    QTcpSocket* m_socket;
+    Phase m_phase = Phase::closed;
+    std::optional<WebSocketUpgrade> m_upgrade;
+    WebSocketFraming m_frames;
     int m_port = 0;
     std::chrono::milliseconds m_answerTimeout = timeout;
     // Requests written before the connection was open, sent once it is.
