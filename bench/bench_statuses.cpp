@@ -38,12 +38,11 @@ namespace {
 using BenchAria2::median;
 using BenchAria2::milliseconds;
 
-// The decoding statuses() does, from aria2's answer to the map it returns; the text is
-// made UTF-16 first, as the WebSocket hands it over. main() checks that both give equal
-// maps before anything is timed.
+// The decoding statuses() does, from aria2's answer as it came off the WebSocket to the
+// map it returns. main() checks that both give equal maps before anything is timed.
 QHash<QString, Aria2Status> decode(const QByteArray& body, int jobs)
 {
-    auto statuses = Aria2StatusReader::read(QString::fromUtf8(body), jobs);
+    auto statuses = Aria2StatusReader::read(body, jobs);
     return statuses ? std::move(*statuses) : QHash<QString, Aria2Status>();
 }
 

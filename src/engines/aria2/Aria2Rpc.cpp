@@ -273,7 +273,7 @@ QCoro::Task<QHash<QString, Aria2Status>> Aria2Rpc::statuses(QStringList gids)
     const auto answer = co_await m_socket->request(id, statusesBody(id, token(), gids));
     if (!answer)
         co_return QHash<QString, Aria2Status>();
-    auto statuses = Aria2StatusReader::read(QString::fromUtf8(*answer), gids.size());
+    auto statuses = Aria2StatusReader::read(*answer, gids.size());
     if (!statuses)
         co_return QHash<QString, Aria2Status>();
     co_return std::move(*statuses);

@@ -115,24 +115,28 @@ const QStringList& Aria2Status::statusKeys()
     return keys;
 }
 
-std::optional<qint64> Aria2Status::decimal(QStringView text)
+namespace {
+
+// Over UTF-16 units or UTF-8 bytes alike: a sign and digits are ASCII in both.
+template<class Char>
+std::optional<qint64> decimalOf(const Char* text, qsizetype size)
 {
     qsizetype at = 0;
     bool negative = false;
-    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) {
-        negative = text[0] == u'-';
+    if (size > 0 && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
         at = 1;
     }
-    if (at == text.size())
+    if (at == size)
         return std::nullopt;
     // Accumulated as a negative number, whose range reaches one further than the positive one.
     qint64 value = 0;
     constexpr qint64 lowest = std::numeric_limits<qint64>::min();
-    for (; at < text.size(); ++at) {
-        const char16_t c = text[at].unicode();
-        if (c < u'0' || c > u'9')
+    for (; at < size; ++at) {
+        const auto c = text[at];
+        if (c < '0' || c > '9')
             return std::nullopt;
-        const int digit = c - u'0';
+        const int digit = int(c - '0');
         if (value < (lowest + digit) / 10)
             return std::nullopt;
         value = value * 10 - digit;
@@ -143,4 +147,16 @@ std::optional<qint64> Aria2Status::decimal(QStringView text)
         value = -value;
     }
     return value;
+}
+
+} // namespace
+
+std::optional<qint64> Aria2Status::decimal(QStringView text)
+{
+    return decimalOf(text.utf16(), text.size());
+}
+
+std::optional<qint64> Aria2Status::decimal(QByteArrayView utf8)
+{
+    return decimalOf(utf8.data(), utf8.size());
 }

@@ -41,4 +41,5 @@ struct Aria2Status
     // A whole decimal number with an optional sign, as aria2 writes it; none for
     // anything else, overflow included.
     static std::optional<qint64> decimal(QStringView text);
+    static std::optional<qint64> decimal(QByteArrayView utf8);
 };

@@ -13,51 +13,71 @@ namespace {
 // the recursion a hostile answer could cause.
 constexpr int maximumDepth = 1024;
 
-bool isWhitespace(char16_t c)
+bool isWhitespace(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isDigit(char16_t c)
+bool isDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-int hexDigit(char16_t c)
+int hexDigit(char c)
 {
     if (isDigit(c))
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // Refusals are rare, so their wording comes from Qt's parser: the same words the user
 // sees for any other answer that is not JSON.
-Aria2EngineError malformed(QStringView text)
+Aria2EngineError malformed(QByteArrayView text)
 {
     QJsonParseError parseError;
-    QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    QJsonDocument::fromJson(text.toByteArray(), &parseError);
     return Aria2EngineError::malformed(parseError.errorString());
 }
 
 } // namespace
 
-Aria2StatusReader::Aria2StatusReader(QStringView text)
-    : m_at(text.utf16())
-    , m_end(text.utf16() + text.size())
+bool Aria2StatusReader::Text::operator==(QLatin1StringView name) const
+{
+    return m_decoded ? *m_decoded == name : m_utf8 == QByteArrayView(name.data(), name.size());
+}
+
+bool Aria2StatusReader::Text::operator==(const QString& text) const
+{
+    return m_decoded ? *m_decoded == text : QAnyStringView::equal(text, QUtf8StringView(m_utf8));
+}
+
+QString Aria2StatusReader::Text::toString() const
+{
+    return m_decoded ? *m_decoded : QString::fromUtf8(m_utf8);
+}
+
+std::optional<qint64> Aria2StatusReader::Text::decimal() const
+{
+    return m_decoded ? Aria2Status::decimal(*m_decoded) : Aria2Status::decimal(m_utf8);
+}
+
+Aria2StatusReader::Aria2StatusReader(QByteArrayView text)
+    : m_at(text.data())
+    , m_end(text.data() + text.size())
 { }
 
-inline char16_t Aria2StatusReader::peek()
+inline char Aria2StatusReader::peek()
 {
     while (m_at != m_end && isWhitespace(*m_at))
         ++m_at;
-    return m_at == m_end ? u'\0' : *m_at;
+    return m_at == m_end ? '\0' : *m_at;
 }
 
-inline bool Aria2StatusReader::consume(char16_t c)
+inline bool Aria2StatusReader::consume(char c)
 {
     if (peek() != c)
         return false;
@@ -67,20 +87,20 @@ inline bool Aria2StatusReader::consume(char16_t c)
 
 inline bool Aria2StatusReader::atEnd()
 {
-    return peek() == u'\0' && m_at == m_end;
+    return peek() == '\0' && m_at == m_end;
 }
 
-Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(QStringView text, qsizetype expected)
+Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(QByteArrayView text, qsizetype expected)
 {
     Aria2StatusReader reader(text);
     // Qt's parser passes over a byte order mark; so does this one.
-    if (reader.m_at != reader.m_end && *reader.m_at == u'\uFEFF')
-        ++reader.m_at;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        reader.m_at += 3;
     // Like Qt's parser, nothing but an object or an array stands as a whole answer.
-    const char16_t first = reader.peek();
-    if (first != u'{' && first != u'[')
+    const char first = reader.peek();
+    if (first != '{' && first != '[')
         return Unexpected(malformed(text));
-    const bool isObject = first == u'{';
+    const bool isObject = first == '{';
     std::optional<Aria2EngineError> error;
     Statuses statuses;
     statuses.reserve(expected);
@@ -96,13 +116,13 @@ Expected<Aria2StatusReader::Statuses, Aria2EngineError> Aria2StatusReader::read(
 
 bool Aria2StatusReader::answer(std::optional<Aria2EngineError>& error, Statuses& statuses)
 {
-    return object([&](QStringView key) {
+    return object([&](const Text& key) {
         if (key == "result"_L1) {
             statuses.clear();
-            return peek() == u'[' ? result(statuses) : skipValue();
+            return peek() == '[' ? result(statuses) : skipValue();
         }
         if (key == "error"_L1) {
-            if (peek() != u'{') {
+            if (peek() != '{') {
                 error.reset();
                 return skipValue();
             }
@@ -118,7 +138,7 @@ bool Aria2StatusReader::answer(std::optional<Aria2EngineError>& error, Statuses&
 
 bool Aria2StatusReader::errorMessage(std::optional<QString>& message)
 {
-    return object([&](QStringView key) { return key == "message"_L1 ? optionalString(message) : skipValue(); });
+    return object([&](const Text& key) { return key == "message"_L1 ? optionalString(message) : skipValue(); });
 }
 
 bool Aria2StatusReader::result(Statuses& statuses)
@@ -138,11 +158,11 @@ bool Aria2StatusReader::result(Statuses& statuses)
 // [status] for a download aria2 knows; an error object, or anything else, for one it does not.
 bool Aria2StatusReader::element(std::optional<Aria2Status>& found)
 {
-    if (peek() != u'[')
+    if (peek() != '[')
         return skipValue();
     bool first = true;
     return array([&] {
-        if (!std::exchange(first, false) || peek() != u'{')
+        if (!std::exchange(first, false) || peek() != '{')
             return skipValue();
         Aria2Status read;
         bool hasGid = false;
@@ -158,7 +178,7 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
 {
     // A member that comes twice counts as its last occurrence, as in a QJsonObject: each
     // one sets its field whole.
-    return object([&](QStringView key) {
+    return object([&](const Text& key) {
         if (key == "gid"_L1) {
             std::optional<QString> gid;
             if (!optionalString(gid))
@@ -205,34 +225,34 @@ bool Aria2StatusReader::status(Aria2Status& status, bool& hasGid)
 bool Aria2StatusReader::bittorrent(Aria2Status& status)
 {
     status.torrentName.reset();
-    status.isBitTorrent = peek() == u'{';
+    status.isBitTorrent = peek() == '{';
     if (!status.isBitTorrent)
         return skipValue();
-    return object([&](QStringView key) { return key == "info"_L1 ? info(status.torrentName) : skipValue(); });
+    return object([&](const Text& key) { return key == "info"_L1 ? info(status.torrentName) : skipValue(); });
 }
 
 bool Aria2StatusReader::info(std::optional<QString>& name)
 {
     name.reset();
-    if (peek() != u'{')
+    if (peek() != '{')
         return skipValue();
-    return object([&](QStringView key) { return key == "name"_L1 ? optionalString(name) : skipValue(); });
+    return object([&](const Text& key) { return key == "name"_L1 ? optionalString(name) : skipValue(); });
 }
 
 // Empty unless every entry is an object; entries without a path name no file yet.
 bool Aria2StatusReader::files(QStringList& paths)
 {
     paths.clear();
-    if (peek() != u'[')
+    if (peek() != '[')
         return skipValue();
     bool allObjects = true;
     const bool wellFormed = array([&] {
-        if (peek() != u'{') {
+        if (peek() != '{') {
             allObjects = false;
             return skipValue();
         }
         std::optional<QString> path;
-        if (!object([&](QStringView key) { return key == "path"_L1 ? optionalString(path) : skipValue(); }))
+        if (!object([&](const Text& key) { return key == "path"_L1 ? optionalString(path) : skipValue(); }))
             return false;
         if (allObjects && path && !path->isEmpty())
             paths << *path;
@@ -247,15 +267,15 @@ bool Aria2StatusReader::files(QStringList& paths)
 bool Aria2StatusReader::stringList(QStringList& strings)
 {
     strings.clear();
-    if (peek() != u'[')
+    if (peek() != '[')
         return skipValue();
     bool allStrings = true;
     const bool wellFormed = array([&] {
-        if (peek() != u'"') {
+        if (peek() != '"') {
             allStrings = false;
             return skipValue();
         }
-        QStringView text;
+        Text text;
         if (!string(text, m_valueScratch))
             return false;
         if (allStrings)
@@ -270,16 +290,16 @@ bool Aria2StatusReader::stringList(QStringList& strings)
 bool Aria2StatusReader::optionalString(std::optional<QString>& value, QString* recent)
 {
     value.reset();
-    if (peek() != u'"')
+    if (peek() != '"')
         return skipValue();
-    QStringView text;
+    Text text;
     if (!string(text, m_valueScratch))
         return false;
     if (!recent) {
         value = text.toString();
         return true;
     }
-    if (*recent != text)
+    if (!(text == *recent))
         *recent = text.toString();
     value = *recent;
     return true;
@@ -289,12 +309,12 @@ bool Aria2StatusReader::optionalString(std::optional<QString>& value, QString* r
 bool Aria2StatusReader::number(qint64& value)
 {
     value = 0;
-    if (peek() != u'"')
+    if (peek() != '"')
         return skipValue();
-    QStringView text;
+    Text text;
     if (!string(text, m_valueScratch))
         return false;
-    value = Aria2Status::decimal(text).value_or(0);
+    value = text.decimal().value_or(0);
     return true;
 }
 
@@ -311,17 +331,17 @@ bool Aria2StatusReader::smallNumber(int& value)
 bool Aria2StatusReader::skipValue()
 {
     switch (peek()) {
-    case u'{':
-        return object([this](QStringView) { return skipValue(); });
-    case u'[':
+    case '{':
+        return object([this](const Text&) { return skipValue(); });
+    case '[':
         return array([this] { return skipValue(); });
-    case u'"':
+    case '"':
         return skipString();
-    case u't':
+    case 't':
         return literal("true"_L1);
-    case u'f':
+    case 'f':
         return literal("false"_L1);
-    case u'n':
+    case 'n':
         return literal("null"_L1);
     default:
         return skipNumber();
@@ -330,19 +350,19 @@ bool Aria2StatusReader::skipValue()
 
 template<class Member> bool Aria2StatusReader::object(Member member)
 {
-    if (!consume(u'{') || ++m_depth > maximumDepth)
+    if (!consume('{') || ++m_depth > maximumDepth)
         return false;
-    if (!consume(u'}')) {
+    if (!consume('}')) {
         do {
-            QStringView key;
-            if (peek() != u'"' || !string(key, m_keyScratch) || !consume(u':'))
+            Text key;
+            if (peek() != '"' || !string(key, m_keyScratch) || !consume(':'))
                 return false;
             // The key's scratch is free again once the member is being read: a nested
             // object reads its own keys into it.
             if (!member(key))
                 return false;
-        } while (consume(u','));
-        if (!consume(u'}'))
+        } while (consume(','));
+        if (!consume('}'))
             return false;
     }
     --m_depth;
@@ -351,68 +371,95 @@ template<class Member> bool Aria2StatusReader::object(Member member)
 
 template<class Element> bool Aria2StatusReader::array(Element element)
 {
-    if (!consume(u'[') || ++m_depth > maximumDepth)
+    if (!consume('[') || ++m_depth > maximumDepth)
         return false;
-    if (!consume(u']')) {
+    if (!consume(']')) {
         do {
             if (!element())
                 return false;
-        } while (consume(u','));
-        if (!consume(u']'))
+        } while (consume(','));
+        if (!consume(']'))
             return false;
     }
     --m_depth;
     return true;
 }
 
-bool Aria2StatusReader::string(QStringView& value, QString& scratch)
+bool Aria2StatusReader::string(Text& value, QString& scratch)
 {
-    if (!consume(u'"'))
+    if (!consume('"'))
         return false;
-    const char16_t* run = m_at;
-    while (m_at != m_end && *m_at != u'"' && *m_at != u'\\')
+    const char* const start = m_at;
+    while (m_at != m_end && *m_at != '"' && *m_at != '\\')
         ++m_at;
     if (m_at == m_end)
         return false;
-    if (*m_at == u'"') {
-        value = QStringView(run, m_at++);
+    if (*m_at == '"') {
+        value = Text(QByteArrayView(start, m_at++));
         return true;
     }
-    // aria2 escapes every slash, so paths and links come this way: the text between
-    // escapes goes over in runs.
-    scratch.truncate(0);
-    while (m_at != m_end) {
-        if (*m_at != u'"' && *m_at != u'\\') {
+    // aria2 escapes every slash, so paths and links come this way. Decoded, the string
+    // takes no more UTF-16 units than it has bytes: room for it is made at once, and the
+    // text between escapes goes over in runs.
+    const char* const end = closingQuote(start);
+    if (!end)
+        return false;
+    scratch.resize(end - start);
+    QChar* out = scratch.data();
+    const char* run = start;
+    while (m_at != end) {
+        if (*m_at != '\\') {
             ++m_at;
             continue;
         }
-        scratch.append(QStringView(run, m_at));
-        if (*m_at++ == u'"') {
-            value = scratch;
-            return true;
-        }
+        out = m_decoder.appendToBuffer(out, QByteArrayView(run, m_at++));
         const auto unit = escape();
         if (!unit)
             return false;
-        scratch.append(QChar(*unit));
+        *out++ = QChar(*unit);
         run = m_at;
     }
-    return false;
+    out = m_decoder.appendToBuffer(out, QByteArrayView(run, end));
+    scratch.truncate(out - scratch.constData());
+    m_at = end + 1;
+    value = Text(scratch);
+    return true;
+}
+
+// The quote that ends the string whose text begins at `from`, or none when the string
+// does not end, or has a \u escape without four hex digits.
+const char* Aria2StatusReader::closingQuote(const char* from) const
+{
+    while (from != m_end) {
+        const char c = *from++;
+        if (c == '"')
+            return from - 1;
+        if (c != '\\')
+            continue;
+        if (from == m_end)
+            return nullptr;
+        // Only \u asks anything of what follows; every other escape is one character.
+        if (*from++ == 'u') {
+            if (m_end - from < 4)
+                return nullptr;
+            for (int i = 0; i < 4; ++i) {
+                if (hexDigit(*from++) < 0)
+                    return nullptr;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool Aria2StatusReader::skipString()
 {
-    if (!consume(u'"'))
+    if (!consume('"'))
         return false;
-    while (m_at != m_end) {
-        const char16_t c = *m_at++;
-        if (c == u'"')
-            return true;
-        // Only \u asks anything of what follows; every other escape is one character.
-        if (c == u'\\' && (m_at == m_end || (*m_at++ == u'u' && !hexUnit())))
-            return false;
-    }
-    return false;
+    const char* const end = closingQuote(m_at);
+    if (!end)
+        return false;
+    m_at = end + 1;
+    return true;
 }
 
 // The unit an escape stands for, the backslash behind the cursor.
@@ -420,22 +467,22 @@ std::optional<char16_t> Aria2StatusReader::escape()
 {
     if (m_at == m_end)
         return std::nullopt;
-    switch (const char16_t c = *m_at++) {
-    case u'b':
+    switch (const char c = *m_at++) {
+    case 'b':
         return u'\b';
-    case u'f':
+    case 'f':
         return u'\f';
-    case u'n':
+    case 'n':
         return u'\n';
-    case u'r':
+    case 'r':
         return u'\r';
-    case u't':
+    case 't':
         return u'\t';
-    case u'u':
+    case 'u':
         return hexUnit();
     default:
-        // Qt's parser reads an unknown escape as the character itself.
-        return c;
+        // Qt's parser reads an unknown escape as the byte itself.
+        return char16_t(uchar(c));
     }
 }
 
@@ -460,29 +507,29 @@ std::optional<char16_t> Aria2StatusReader::hexUnit()
 bool Aria2StatusReader::skipNumber()
 {
     const auto digits = [this] {
-        const char16_t* const start = m_at;
+        const char* const start = m_at;
         while (m_at != m_end && isDigit(*m_at))
             ++m_at;
         return m_at - start;
     };
-    if (m_at != m_end && *m_at == u'-')
+    if (m_at != m_end && *m_at == '-')
         ++m_at;
     qsizetype mantissa = 0;
-    if (m_at != m_end && *m_at == u'0') {
+    if (m_at != m_end && *m_at == '0') {
         ++m_at;
         mantissa = 1;
     } else {
         mantissa = digits();
     }
-    if (m_at != m_end && *m_at == u'.') {
+    if (m_at != m_end && *m_at == '.') {
         ++m_at;
         mantissa += digits();
     }
     if (mantissa == 0)
         return false;
-    if (m_at != m_end && (*m_at == u'e' || *m_at == u'E')) {
+    if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
         ++m_at;
-        if (m_at != m_end && (*m_at == u'+' || *m_at == u'-'))
+        if (m_at != m_end && (*m_at == '+' || *m_at == '-'))
             ++m_at;
         if (digits() == 0)
             return false;
@@ -492,7 +539,7 @@ bool Aria2StatusReader::skipNumber()
 
 bool Aria2StatusReader::literal(QLatin1StringView word)
 {
-    if (m_end - m_at < word.size() || QStringView(m_at, word.size()) != word)
+    if (m_end - m_at < word.size() || QByteArrayView(m_at, word.size()) != QByteArrayView(word.data(), word.size()))
         return false;
     m_at += word.size();
     return true;

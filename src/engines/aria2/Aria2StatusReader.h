@@ -4,11 +4,12 @@
 #include "engines/aria2/Aria2EngineError.h"
 #include "engines/aria2/Aria2Status.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
-#include <QStringView>
+#include <QStringDecoder>
 
-// Reads aria2's answer to a system.multicall of tellStatus in one pass over its text,
+// Reads aria2's answer to a system.multicall of tellStatus in one pass over its UTF-8 text,
 // building each Aria2Status as it goes and only skipping over what Aria2Status does not
 // hold. The answer of a poll of thousands of downloads runs to megabytes; a document
 // tree of it costs many times what the statuses themselves do.
@@ -23,10 +24,34 @@ public:
     using Statuses = QHash<QString, Aria2Status>;
 
     // `expected`: how many statuses the answer likely holds, to make room for them at once.
-    static Expected<Statuses, Aria2EngineError> read(QStringView text, qsizetype expected = 0);
+    static Expected<Statuses, Aria2EngineError> read(QByteArrayView text, qsizetype expected = 0);
 
 private:
-    explicit Aria2StatusReader(QStringView text);
+    // A string's contents: the answer's own bytes when the string has no escapes,
+    // otherwise its decoded text, held in a scratch string until the next string read
+    // into that scratch.
+    class Text
+    {
+    public:
+        Text() = default;
+        explicit Text(QByteArrayView utf8)
+            : m_utf8(utf8)
+        { }
+        explicit Text(const QString& decoded)
+            : m_decoded(&decoded)
+        { }
+        // Against one of aria2's member names, which are ASCII.
+        bool operator==(QLatin1StringView name) const;
+        bool operator==(const QString& text) const;
+        QString toString() const;
+        std::optional<qint64> decimal() const;
+
+    private:
+        QByteArrayView m_utf8;
+        const QString* m_decoded = nullptr;
+    };
+
+    explicit Aria2StatusReader(QByteArrayView text);
 
     // Each of these reads one JSON value at the cursor and returns false when the text
     // is not JSON there.
@@ -51,19 +76,21 @@ private:
 
     // A string's contents: a view of the text itself unless it has escapes, in which case
     // it is decoded into `scratch`.
-    bool string(QStringView& value, QString& scratch);
+    bool string(Text& value, QString& scratch);
     bool skipString();
+    const char* closingQuote(const char* from) const;
     std::optional<char16_t> escape();
     std::optional<char16_t> hexUnit();
     bool skipNumber();
     bool literal(QLatin1StringView word);
 
-    char16_t peek();
-    bool consume(char16_t c);
+    char peek();
+    bool consume(char c);
     bool atEnd();
 
-    const char16_t* m_at;
-    const char16_t* m_end;
+    const char* m_at;
+    const char* m_end;
+    QStringDecoder m_decoder {QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     int m_depth = 0;
     QString m_keyScratch;
     QString m_valueScratch;

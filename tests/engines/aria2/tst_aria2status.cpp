@@ -150,6 +150,8 @@ void TestAria2Status::decimal()
     QFETCH(std::optional<qint64>, expected);
 
     QCOMPARE(Aria2Status::decimal(text), expected);
+    // The status reader reads the same numbers from aria2's UTF-8 bytes.
+    QCOMPARE(Aria2Status::decimal(QByteArrayView(text.toUtf8())), expected);
 }
 
 QTEST_GUILESS_MAIN(TestAria2Status)

@@ -26,10 +26,10 @@ using Statuses = Aria2StatusReader::Statuses;
 
 // The same answer read through a document tree and Aria2Status::parse, the way every
 // other answer of aria2 is read: what the reader must agree with.
-Expected<Statuses, Aria2EngineError> throughTree(const QString& text)
+Expected<Statuses, Aria2EngineError> throughTree(const QByteArray& text)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return Unexpected(Aria2EngineError::malformed(parseError.errorString()));
     if (!document.isObject())
@@ -127,6 +127,13 @@ void TestAria2StatusReader::read_data()
         << answerOf(R"([{"gid":"\u0031","st\u0061tus":"active","dir":"C:\\dl\/x","errorMessage":"\"quoted\" \b\f\n\r\t \x \u00E9\uD83D\uDE00 \uDE00",
                    "bittorrent":{"info":{"name":"\ud83c\udfb5 m\u00fasica"}},"files":[{"path":"\/dl\/\u4e2d.mp3"}]}])")
         << 1 << none;
+    // aria2 writes what is not ASCII as it is, in UTF-8, also between escapes.
+    QTest::newRow("UTF-8 as it stands and beside escapes")
+        << answerOf(R"([{"gid":"1","status":"active","dir":"/home/jos\u00e9/Загрузки",
+                   "errorMessage":"ошибка 😀","bittorrent":{"info":{"name":"música 🎵"}},
+                   "files":[{"path":"\/dl\/中文 ✓\/\ud83d\ude00 é.mp3"},{"path":"/dl/中文 ✓/b.mp3"}]}],
+                   [{"gid":"2","status":"active","dir":"/home/josé/Загрузки"}])")
+        << 2 << none;
     QTest::newRow("text as Qt's parser takes it")
         << answerOf(R"([{"gid":"1","index":1.,"ratio":.5,"at":-0,"big":1E+5,"small":2e-3,"raw":"a	b","x":[true,false,null]}])")
         << 1 << none;
@@ -171,9 +178,8 @@ void TestAria2StatusReader::read()
     QFETCH(int, statuses);
     QFETCH(Aria2EngineError::Kind, refusal);
 
-    const QString message = QString::fromUtf8(text);
-    const auto expected = throughTree(message);
-    const auto actual = Aria2StatusReader::read(message);
+    const auto expected = throughTree(text);
+    const auto actual = Aria2StatusReader::read(text);
     // The row's own figures first, so that a change of the tree's reading is noticed too.
     QCOMPARE(expected ? int(expected->size()) : -1, statuses);
     QCOMPARE(actual.hasValue(), expected.hasValue());
