@@ -160,7 +160,12 @@ signals:
     void engineReadyChanged();
     void engineErrorChanged();
     void storageErrorChanged();
+    // The speeds or their histories changed; not told while they stand still.
     void totalsChanged();
+    // Once a second, with every poll: for texts that follow the clock.
+    void ticked();
+    // A download finished and was counted in its day's activity.
+    void activityChanged();
     void countersChanged();
     // Row-level changes of tasks(), so a list view redraws only what changed.
     void taskInserted(int row);

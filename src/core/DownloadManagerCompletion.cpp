@@ -240,6 +240,7 @@ void DownloadManager::recordActivity(qint64 bytes)
     day.bytes += std::max<qint64>(0, bytes);
     day.files += 1;
     m_store.saveActivity(m_activity);
+    emit activityChanged();
 }
 
 void DownloadManager::deleteFiles(const DownloadTask& task)

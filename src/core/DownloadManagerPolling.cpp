@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -145,12 +147,24 @@ void DownloadManager::sumSpeeds()
 
 void DownloadManager::updateTotals()
 {
+    const qint64 downloadBefore = m_totalDownloadSpeed;
+    const qint64 uploadBefore = m_totalUploadSpeed;
     sumSpeeds();
-    m_downloadHistory.removeFirst();
-    m_downloadHistory.append(double(m_totalDownloadSpeed));
-    m_uploadHistory.removeFirst();
-    m_uploadHistory.append(double(m_totalUploadSpeed));
-    emit totalsChanged();
+    const auto steady = [](const QList<double>& history, qint64 speed) {
+        return std::all_of(history.cbegin(), history.cend(), [speed](double sample) { return sample == double(speed); });
+    };
+    // While nothing moves, the history takes in one more sample like every one it holds
+    // and stays as it was: the views have nothing to redraw.
+    const bool still = m_totalDownloadSpeed == downloadBefore && m_totalUploadSpeed == uploadBefore
+        && steady(m_downloadHistory, m_totalDownloadSpeed) && steady(m_uploadHistory, m_totalUploadSpeed);
+    if (!still) {
+        m_downloadHistory.removeFirst();
+        m_downloadHistory.append(double(m_totalDownloadSpeed));
+        m_uploadHistory.removeFirst();
+        m_uploadHistory.append(double(m_totalUploadSpeed));
+        emit totalsChanged();
+    }
+    emit ticked();
 }
 
 void DownloadManager::apply(const Aria2Status& status, int row)

@@ -40,7 +40,9 @@ void DashboardModel::setContext(AppContext* context)
         updateCounts();
         updateTodaySummary();
     });
-    connect(manager, &DownloadManager::totalsChanged, this, &DashboardModel::polled);
+    connect(manager, &DownloadManager::totalsChanged, this, &DashboardModel::updateSpeeds);
+    connect(manager, &DownloadManager::activityChanged, this, &DashboardModel::updateTodaySummary);
+    connect(manager, &DownloadManager::ticked, this, &DashboardModel::followClock);
     connect(manager, &DownloadManager::smartUploadCapKBChanged, this, &DashboardModel::updateSpeedMode);
 
     const AppSettings* settings = context->settings();
@@ -148,16 +150,19 @@ void DashboardModel::updateCounts()
 
 void DashboardModel::updateTodaySummary()
 {
-    const QDate today = m_context->services().clock.now().toLocalTime().date();
+    const QDateTime now = m_context->services().clock.now();
+    const QDate today = now.toLocalTime().date();
+    m_tomorrow = QDateTime(today.addDays(1), QTime(0, 0)).toUTC();
     const auto summary = DashboardFigures::todaySummary(m_context->manager()->activity(), today);
     if (replace(m_todaySummary, summary.value_or(QString())))
         emit todaySummaryChanged();
 }
 
-void DashboardModel::polled()
+void DashboardModel::followClock()
 {
-    updateSpeeds();
     updateSpeedMode();
-    updateTodaySummary();
+    // Today's figures change with a finished download, or at midnight.
+    if (m_context->services().clock.now() >= m_tomorrow)
+        updateTodaySummary();
     m_recentTasks->refreshSubtitles();
 }

@@ -4,6 +4,7 @@
 #include "ui/DashboardFigures.h"
 #include "ui/RecentTaskModel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -120,8 +121,8 @@ private:
     void updateSpeeds();
     void updateCounts();
     void updateTodaySummary();
-    // What a poll may have moved: speeds, the clock's day, the limit hours.
-    void polled();
+    // What the passing time moves: the day, the limit hours, how long ago downloads finished.
+    void followClock();
 
     QPointer<AppContext> m_context;
     std::unique_ptr<ActiveTaskModel> m_activeTasks;
@@ -136,5 +137,7 @@ private:
     QList<double> m_downloadHistory;
     Counts m_counts;
     QString m_todaySummary;
+    // When today's summary is due again: the next local midnight.
+    QDateTime m_tomorrow;
     QString m_selectedTask;
 };

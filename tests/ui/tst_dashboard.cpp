@@ -239,8 +239,10 @@ private slots:
         QCOMPARE(model.recentTasks()->rowCount(), 0);
         QVERIFY(model.todaySummary().isEmpty());
 
-        // Polls go on while nothing runs; the dashboard has nothing new to say.
-        QSignalSpy polls(m_ui->h.manager.get(), &DownloadManager::totalsChanged);
+        // Polls go on while nothing runs; neither the manager's totals nor the dashboard
+        // have anything new to say.
+        QSignalSpy polls(m_ui->h.manager.get(), &DownloadManager::ticked);
+        QSignalSpy totals(m_ui->h.manager.get(), &DownloadManager::totalsChanged);
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (auto signal : {&DashboardModel::engineChanged, &DashboardModel::speedModeChanged,
                  &DashboardModel::speedsChanged, &DashboardModel::historiesChanged, &DashboardModel::countsChanged,
@@ -249,6 +251,7 @@ private slots:
         QSignalSpy rows(model.recentTasks(), &QAbstractItemModel::dataChanged);
         m_ui->h.pass(std::chrono::seconds(5));
         QVERIFY(polls.size() >= 3);
+        QCOMPARE(totals.size(), 0);
         for (const auto& spy : spies)
             QCOMPARE(spy->size(), 0);
         QCOMPARE(rows.size(), 0);
@@ -294,6 +297,14 @@ private slots:
         QCOMPARE(model.downloadingCount(), 0);
         QCOMPARE(titles(*model.activeTasks()), QStringList {u"slow.iso"_s});
         QVERIFY(m_ui->h.until([&] { return model.downloadValue() == u"0"_s; }));
+
+        // The sparkline moves on until the download's last sample has passed out of it,
+        // and then rests.
+        m_ui->h.pass(std::chrono::seconds(DownloadManager::historyLength + 2));
+        QCOMPARE(model.downloadHistory(), QList<double>(DownloadManager::historyLength, 0.0));
+        QSignalSpy totals(m_ui->h.manager.get(), &DownloadManager::totalsChanged);
+        m_ui->h.pass(std::chrono::seconds(5));
+        QCOMPARE(totals.size(), 0);
     }
 
     void sevenRunningListSixAndOfferTheRest()
