@@ -34,11 +34,21 @@ ChromeWindow {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            DashboardPage {
-                view: mainModel
+            LazyPage {
+                current: mainModel.page === "dashboard"
+                sourceComponent: Component {
+                    DashboardPage {
+                        view: mainModel
+                    }
+                }
             }
-            DownloadPage {
-                view: mainModel
+            LazyPage {
+                current: mainModel.page !== "dashboard"
+                sourceComponent: Component {
+                    DownloadPage {
+                        view: mainModel
+                    }
+                }
             }
         }
     }
