@@ -276,8 +276,13 @@ private slots:
     {
         QQuickWindow* window = openMain();
         QVERIFY(window);
+        // The window opens on the dashboard, and the list's page is built when it first shows.
+        QVERIFY(find(window, u"dashboardScroll"_s));
+        QVERIFY(all(window, u"searchField"_s).isEmpty());
         QVERIFY(clickNamed(window, u"downloadsButton"_s));
         QCOMPARE(textOf(window, u"emptyTitle"_s), u"No downloads yet"_s);
+        QObject* const search = find(window, u"searchField"_s);
+        QVERIFY(search);
 
         const QString fast = link(u"/gen/ui/notes.pdf?size=300000"_s);
         const QString slow = link(u"/gen/ui/slow.iso?size=8000000&rate=100000"_s);
@@ -290,6 +295,10 @@ private slots:
         QVERIFY(m_ui->h.until([&] { return dropped.size() == 2; }));
         QVERIFY(m_ui->h.until([&] { return status(window, u"notes.pdf"_s) == u"completed"_s; }));
         QCOMPARE(rowTitles(window), (QStringList {u"slow.iso"_s, u"notes.pdf"_s}));
+        // Back and forth: each page is kept as it was.
+        QVERIFY(clickNamed(window, u"dashboardButton"_s));
+        QVERIFY(clickNamed(window, u"downloadsButton"_s));
+        QCOMPARE(all(window, u"searchField"_s), QList<QQuickItem*> {qobject_cast<QQuickItem*>(search)});
 
         // Filters and search, through the chips and the field.
         QVERIFY(clickNamed(window, u"filter_completed"_s));
