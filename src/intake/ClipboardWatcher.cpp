@@ -35,7 +35,14 @@ ClipboardWatcher::ClipboardWatcher(ClipboardSource& clipboard, const AppSettings
     , m_clock(clock)
     // Whatever is on the clipboard when the program starts was copied before it.
     , m_lastChange(clipboard.changeCount())
-{ }
+{
+    m_clipboard.onChange([this] { clipboardChanged(); });
+}
+
+ClipboardWatcher::~ClipboardWatcher()
+{
+    m_clipboard.onChange({});
+}
 
 void ClipboardWatcher::setEnabled(bool enabled)
 {
@@ -45,18 +52,16 @@ void ClipboardWatcher::setEnabled(bool enabled)
     if (enabled) {
         // What was copied while capture was off is not the user asking for it now.
         m_lastChange = m_clipboard.changeCount();
-        schedulePoll();
     }
     if (changed)
         emit enabledChanged();
 }
 
-void ClipboardWatcher::schedulePoll()
+void ClipboardWatcher::clipboardChanged()
 {
-    m_timer = m_clock.schedule(pollInterval, [this] {
-        schedulePoll();
-        check();
-    });
+    // Changes that come while a look is due are seen by that look.
+    if (m_enabled && !m_timer.isPending())
+        m_timer = m_clock.schedule(lookDelay, [this] { check(); });
 }
 
 void ClipboardWatcher::setPendingLinks(const QStringList& links)

@@ -13,10 +13,11 @@ class ClipboardSource;
 class IntakeTarget;
 
 // Notices links the user copies in other programs. While enabled it looks at the
-// clipboard's change counter every 0.8 s; after a change it picks the links whose
-// file category or video site the user asked for, and either starts them at once
-// with a short announcement or keeps them in pendingLinks for the menu-bar panel
-// to confirm. A link is taken or offered at most once per run.
+// clipboard 0.8 s after it changes (the desktop says when, so nothing runs while the
+// clipboard stays as it is), picks the links whose file category or video site the
+// user asked for, and either starts them at once with a short announcement or keeps
+// them in pendingLinks for the menu-bar panel to confirm. A link is taken or offered
+// at most once per run.
 class ClipboardWatcher final : public QObject
 {
     Q_OBJECT
@@ -24,13 +25,15 @@ class ClipboardWatcher final : public QObject
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
 
 public:
-    static constexpr Clock::Duration pollInterval = std::chrono::milliseconds(800);
+    // How long after a change the clipboard is looked at.
+    static constexpr Clock::Duration lookDelay = std::chrono::milliseconds(800);
     // Longer texts are not examined at all, whatever links they hold.
     static constexpr qsizetype maxTextLength = 19'999;
 
     ClipboardWatcher(ClipboardSource& clipboard, const AppSettings& settings, IntakeTarget& target,
         Announcer& announcer, Clock& clock, QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ClipboardWatcher)
+    ~ClipboardWatcher() override;
 
     // Called with `watchClipboard` at start-up and at each change of it. Enabling
     // ignores whatever was copied while the watcher was off.
@@ -51,7 +54,7 @@ public:
     // ignoring `seen`.
     static QStringList candidates(const QString& text, const QStringList& categories, bool websites);
 
-    // One look at the clipboard, as the timer runs it.
+    // One look at the clipboard, as it is run after a change.
     QCoro::Task<> check();
 
 signals:
@@ -61,7 +64,7 @@ signals:
     void confirmationRequested();
 
 private:
-    void schedulePoll();
+    void clipboardChanged();
 
     ClipboardSource& m_clipboard;
     const AppSettings& m_settings;

@@ -79,7 +79,7 @@ private slots:
         quint64 before = clipboard.changeCount();
         QVERIFY(m_owner.copy(link));
         QTRY_VERIFY(clipboard.changeCount() > before);
-        clock.advance(ClipboardWatcher::pollInterval);
+        clock.advance(ClipboardWatcher::lookDelay);
         QCOMPARE(target.addedUrls(), QStringList {link});
         QCOMPARE(announcer.announced.size(), 1);
 
@@ -87,7 +87,7 @@ private slots:
         before = clipboard.changeCount();
         QVERIFY(m_owner.copy(u"https://files.example/secret.zip"_s, {u"--hint"_s, u"secret"_s}));
         QTRY_VERIFY(clipboard.changeCount() > before);
-        clock.advance(ClipboardWatcher::pollInterval);
+        clock.advance(ClipboardWatcher::lookDelay);
         QCOMPARE(target.addedUrls(), QStringList {link});
         QVERIFY(watcher.seen().size() == 1);
     }
@@ -114,7 +114,7 @@ private slots:
         const quint64 before = clipboard.changeCount();
         QVERIFY(m_owner.copy(u"https://files.example/inside.zip"_s));
         QTRY_VERIFY(clipboard.changeCount() > before);
-        clock.advance(ClipboardWatcher::pollInterval);
+        clock.advance(ClipboardWatcher::lookDelay);
         QVERIFY(target.added.isEmpty());
     }
 };

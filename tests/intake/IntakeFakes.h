@@ -22,6 +22,7 @@ public:
     quint64 changes = 0;
     bool concealed = false;
     bool active = false;
+    std::function<void()> changed;
 
     // What another program copying `text` looks like.
     void copy(const QString& text, bool hidden = false)
@@ -29,11 +30,14 @@ public:
         content = text;
         concealed = hidden;
         ++changes;
+        if (changed)
+            changed();
     }
 
     QString text() const override { return content; }
     void setText(const QString& text) override { copy(text); }
     quint64 changeCount() const override { return changes; }
+    void onChange(std::function<void()> handler) override { changed = std::move(handler); }
     bool isConcealed() const override { return concealed; }
     bool applicationIsActive() const override { return active; }
 };

@@ -66,7 +66,7 @@ struct Fixture
     void copy(const QString& text)
     {
         clipboard.copy(text);
-        clock.advance(ClipboardWatcher::pollInterval);
+        clock.advance(ClipboardWatcher::lookDelay);
     }
 };
 
@@ -167,14 +167,14 @@ private slots:
         Fixture f;
         f.clipboard.active = active;
         f.clipboard.copy(text, concealed);
-        f.clock.advance(ClipboardWatcher::pollInterval);
+        f.clock.advance(ClipboardWatcher::lookDelay);
         QCOMPARE(f.target.added.size(), captured ? 1 : 0);
         QCOMPARE(f.watcher.seen().size(), captured ? 1 : 0);
 
         // Each change is looked at once: switching to another program later does
         // not bring back what was copied inside Vexlo.
         f.clipboard.active = false;
-        f.clock.advance(ClipboardWatcher::pollInterval * 3);
+        f.clock.advance(ClipboardWatcher::lookDelay * 3);
         QCOMPARE(f.target.added.size(), captured ? 1 : 0);
     }
 
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(target.added.isEmpty());
 
         clipboard.copy(u"https://a.example/after.zip"_s);
-        clock.advance(ClipboardWatcher::pollInterval);
+        clock.advance(ClipboardWatcher::lookDelay);
         QCOMPARE(target.addedUrls(), QStringList {u"https://a.example/after.zip"_s});
     }
 

@@ -9,7 +9,11 @@ using namespace Qt::Literals::StringLiterals;
 QtClipboard::QtClipboard(QObject* parent)
     : QObject(parent)
 {
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_changes; });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ++m_changes;
+        if (m_onChange)
+            m_onChange();
+    });
 }
 
 QString QtClipboard::text() const

@@ -20,6 +20,7 @@ public:
     QString text() const override;
     void setText(const QString& text) override;
     quint64 changeCount() const override { return m_changes; }
+    void onChange(std::function<void()> handler) override { m_onChange = std::move(handler); }
     bool isConcealed() const override;
     bool applicationIsActive() const override;
 
@@ -30,4 +31,5 @@ public:
 
 private:
     quint64 m_changes = 0;
+    std::function<void()> m_onChange;
 };
