@@ -1,5 +1,6 @@
 #include "AwaitTask.h"
 #include "engines/aria2/Aria2Socket.h"
+#include "WebSocketTestFrames.h"
 
 #include <QCryptographicHash>
 #include <QTcpServer>
@@ -19,11 +20,7 @@ private slots:
 
 namespace {
 
-QByteArray serverFrame(quint8 first, const QByteArray& payload)
-{
-    Q_ASSERT(payload.size() < 126);
-    return QByteArray(1, char(first)) + char(payload.size()) + payload;
-}
+using namespace WebSocketTestFrames;
 
 // One connection's side of a server written by hand: it answers the upgrade as the
 // script says, then answers the client's first text frame with the script's bytes.
@@ -61,10 +58,10 @@ public:
                     }
                     while (const auto frame = takeClientFrame(*buffer)) {
                         if ((frame->first & 0x0f) == 0xA)
-                            m_pongs << frame->second;
+                            m_pongs << frame->payload;
                         if ((frame->first & 0x0f) != 0x1)
                             continue;
-                        const QByteArray id = frame->second.mid(7, frame->second.indexOf('"', 7) - 7);
+                        const QByteArray id = frame->payload.mid(7, frame->payload.indexOf('"', 7) - 7);
                         const bool scriptedAnswer = scripted && (*answered)++ == 0;
                         socket->write(scriptedAnswer
                                 ? m_script.answer
@@ -93,33 +90,6 @@ private:
         const QByteArray status = scripted ? m_script.upgradeStatus : QByteArray("HTTP/1.1 101 Switching Protocols");
         socket.write(status + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " + proof
             + "\r\n\r\n");
-    }
-
-    // A client's masked frame, whole, with its first byte and its unmasked payload.
-    static std::optional<std::pair<quint8, QByteArray>> takeClientFrame(QByteArray& buffer)
-    {
-        if (buffer.size() < 2)
-            return std::nullopt;
-        qsizetype header = 2;
-        quint64 length = quint8(buffer[1]) & 0x7f;
-        if (length >= 126) {
-            const int bytes = length == 126 ? 2 : 8;
-            if (buffer.size() < 2 + bytes)
-                return std::nullopt;
-            length = 0;
-            for (int i = 0; i < bytes; ++i)
-                length = length << 8 | quint8(buffer[2 + i]);
-            header += bytes;
-        }
-        if (quint64(buffer.size()) < header + 4 + length)
-            return std::nullopt;
-        const QByteArray key = buffer.mid(header, 4);
-        QByteArray payload = buffer.mid(header + 4, qsizetype(length));
-        for (qsizetype i = 0; i < payload.size(); ++i)
-            payload[i] = char(payload[i] ^ key[i % 4]);
-        const quint8 first = quint8(buffer[0]);
-        buffer.remove(0, header + 4 + qsizetype(length));
-        return std::pair {first, payload};
     }
 
     Script m_script;

@@ -1,10 +1,12 @@
 #include "engines/aria2/WebSocketFraming.h"
 #include "engines/aria2/WebSocketUpgrade.h"
+#include "WebSocketTestFrames.h"
 
 #include <QCryptographicHash>
 #include <QTest>
 
 using Opcode = WebSocketFraming::Opcode;
+using namespace WebSocketTestFrames;
 
 Q_DECLARE_METATYPE(Opcode)
 
@@ -22,25 +24,6 @@ private slots:
 };
 
 namespace {
-
-// A server's frame: never masked.
-QByteArray serverFrame(quint8 first, const QByteArray& payload)
-{
-    QByteArray frame(1, char(first));
-    const quint64 size = quint64(payload.size());
-    if (size < 126) {
-        frame += char(size);
-    } else if (size < 65536) {
-        frame += char(126);
-        frame += char(size >> 8);
-        frame += char(size & 0xff);
-    } else {
-        frame += char(127);
-        for (int shift = 56; shift >= 0; shift -= 8)
-            frame += char((size >> shift) & 0xff);
-    }
-    return frame + payload;
-}
 
 QByteArray finalText(const QByteArray& payload)
 {
@@ -101,22 +84,14 @@ void TestWebSocketFraming::clientFrames()
         payload[i] = char('a' + i % 26);
     const QByteArray frame = WebSocketFraming::clientFrame(opcode, payload);
 
-    QCOMPARE(frame.size(), headerSize + size);
-    QCOMPARE(quint8(frame[0]), quint8(0x80 | quint8(opcode)));
-    QVERIFY2(quint8(frame[1]) & 0x80, "a client's frame is masked");
-    quint64 length = quint8(frame[1]) & 0x7f;
-    if (length >= 126) {
-        const int bytes = length == 126 ? 2 : 8;
-        length = 0;
-        for (int i = 0; i < bytes; ++i)
-            length = length << 8 | quint8(frame[2 + i]);
-    }
-    QCOMPARE(length, quint64(size));
-    const QByteArray key = frame.mid(headerSize - 4, 4);
-    QByteArray unmasked = frame.sliced(headerSize);
-    for (int i = 0; i < unmasked.size(); ++i)
-        unmasked[i] = char(unmasked[i] ^ key[i % 4]);
-    QCOMPARE(unmasked, payload);
+    QByteArray rest = frame;
+    const auto taken = takeClientFrame(rest);
+    QVERIFY(taken);
+    QVERIFY(rest.isEmpty());
+    QCOMPARE(taken->headerSize, headerSize);
+    QCOMPARE(taken->first, quint8(0x80 | quint8(opcode)));
+    QVERIFY2(taken->masked, "a client's frame is masked");
+    QCOMPARE(taken->payload, payload);
     // A fresh key for every frame.
     if (size > 0)
         QVERIFY(WebSocketFraming::clientFrame(opcode, payload) != frame
